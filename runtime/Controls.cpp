@@ -1,0 +1,348 @@
+// The Qt widgets behind the controls. Each widget forwards its events to its control, through
+// Guard(), so an error in a handler never unwinds through Qt.
+
+#include "runtime/Controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <cmath>
+
+#include "runtime/Picture.h"
+#include "runtime/Runtime.h"
+#include "runtime/Window.h"
+#include "runtime/internal/Keys.h"
+#include "runtime/internal/Qt.h"
+
+namespace rt {
+
+namespace {
+
+double periodScale = 1.0;
+
+QColor ToQColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue); }
+
+// Sizes are device-independent pixels, the unit the layouts were drawn in; "System" is the
+// platform's UI font; size 0 keeps the platform's size.
+QFont MakeFont(const std::string& name, int size, bool bold, bool italic, bool underline) {
+  QFont font = QApplication::font();
+  if (name != "System" && !name.empty()) font.setFamily(QString::fromStdString(name));
+  if (size > 0) font.setPixelSize(size);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return font;
+}
+
+Qt::Alignment HorizontalAlignment(int alignment) {
+  switch (alignment) {
+    case kAlignCenter: return Qt::AlignHCenter;
+    case kAlignRight: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+
+int AlignmentOf(Qt::Alignment alignment) {
+  if (alignment & Qt::AlignHCenter) return kAlignCenter;
+  if (alignment & Qt::AlignRight) return kAlignRight;
+  return kAlignLeft;
+}
+
+// The same colour in every state, so that a disabled caption keeps its colour.
+void SetColourEverywhere(QWidget& widget, QPalette::ColorRole role, const Color& colour) {
+  QPalette palette = widget.palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, role, ToQColor(colour));
+  widget.setPalette(palette);
+}
+
+template <class C>
+bool RaiseMouseDown(C& control, QMouseEvent& event) {
+  if (event.button() != Qt::LeftButton || !control.MouseDown.IsBound()) return false;
+  const QPoint at = event.position().toPoint();
+  Guard([&] { return control.MouseDown.Raise(control, at.x(), at.y()); });
+  return true;
+}
+
+class FieldWidget final : public QLineEdit {
+ public:
+  FieldWidget(TextField& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    // Focus navigation takes Tab before keyPressEvent would see it.
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && Refused(*key))
+        return true;
+    }
+    return QLineEdit::event(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (Refused(*event)) return;
+    QLineEdit::keyPressEvent(event);
+  }
+
+ private:
+  bool Refused(const QKeyEvent& event) {
+    const std::string key = internal::KeyText(event);
+    return !key.empty() && Guard([&] { return owner_.KeyDown.Raise(owner_, key); });
+  }
+  TextField& owner_;
+};
+
+class LabelWidget final : public QLabel {
+ public:
+  LabelWidget(Label& owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!RaiseMouseDown(owner_, *event)) QLabel::mousePressEvent(event);
+  }
+
+ private:
+  Label& owner_;
+};
+
+class CanvasWidget final : public QWidget {
+ public:
+  CanvasWidget(Canvas& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!owner_.Backdrop()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, owner_.Backdrop()->Pixmap());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!RaiseMouseDown(owner_, *event)) event->ignore();
+  }
+
+ private:
+  Canvas& owner_;
+};
+
+class ImageWellWidget final : public QWidget {
+ public:
+  ImageWellWidget(ImageWell& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!owner_.Image()) return;
+    const Picture& image = *owner_.Image();
+    QPainter painter(this);
+    painter.drawPixmap((width() - image.Width()) / 2, (height() - image.Height()) / 2,
+                       image.Pixmap());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!RaiseMouseDown(owner_, *event)) event->ignore();
+  }
+
+ private:
+  ImageWell& owner_;
+};
+
+}  // namespace
+
+// RectControl
+
+void RectControl::Adopt(QWidget* widget) {
+  widget_ = widget;
+  widget_->setObjectName(QString::fromStdString(Name()));
+}
+
+QWidget* RectControl::Parent() const { return Owner().Content(); }
+
+void RectControl::ApplyRect(int left, int top, int width, int height, int tabIndex, bool visible,
+                            bool enabled, bool tabStop) {
+  widget_->setGeometry(left, top, width, height);
+  tabIndex_ = tabIndex;
+  tabStop_ = tabStop;
+  widget_->setHidden(!visible);
+  widget_->setEnabled(enabled);
+}
+
+int RectControl::Left() const { return widget_->x(); }
+int RectControl::Top() const { return widget_->y(); }
+int RectControl::Width() const { return widget_->width(); }
+int RectControl::Height() const { return widget_->height(); }
+bool RectControl::Visible() const { return !widget_->isHidden(); }
+void RectControl::SetVisible(bool visible) { widget_->setHidden(!visible); }
+bool RectControl::Enabled() const { return widget_->isEnabled(); }
+void RectControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void RectControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool RectControl::HasFocus() const { return widget_->window()->focusWidget() == widget_; }
+void RectControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+// TextField
+
+TextField::TextField(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
+  Adopt(new FieldWidget(*this, Parent()));
+}
+
+void TextField::SetProperties(const TextFieldProps& p) {
+  auto* field = static_cast<QLineEdit*>(Widget());
+  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
+  field->setFocusPolicy(p.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  field->setReadOnly(p.ReadOnly);
+  field->setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
+  field->setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignVCenter);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Text, ToQColor(p.TextColor));
+  palette.setColor(QPalette::Base, ToQColor(p.BackgroundColor));
+  field->setPalette(palette);
+  field->setFrame(p.HasBorder);
+  field->setEchoMode(p.Password ? QLineEdit::Password : QLineEdit::Normal);
+  field->setMaxLength(p.MaximumCharactersAllowed > 0 ? p.MaximumCharactersAllowed : 32767);
+  field->setPlaceholderText(ToQt(p.Hint));
+  SetText(p.Text);
+}
+
+std::string TextField::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
+void TextField::SetText(const std::string& text) {
+  static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text));
+}
+bool TextField::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
+int TextField::TextAlignment() const {
+  return AlignmentOf(static_cast<QLineEdit*>(Widget())->alignment());
+}
+
+// Label
+
+Label::Label(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
+  Adopt(new LabelWidget(*this, Parent()));
+}
+
+void Label::SetProperties(const LabelProps& p) {
+  auto* label = static_cast<QLabel*>(Widget());
+  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, false);
+  label->setWordWrap(p.Multiline);
+  label->setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
+  label->setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignTop);
+  label->setTextInteractionFlags(p.Selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+  textColor_ = p.TextColor;
+  fontSize_ = p.FontSize;
+  SetColourEverywhere(*label, QPalette::WindowText, p.TextColor);
+  SetValue(p.Value);
+}
+
+std::string Label::Value() const { return value_; }
+void Label::SetValue(const std::string& text) {
+  value_ = text;
+  auto* label = static_cast<QLabel*>(Widget());
+  label->setTextFormat(Qt::PlainText);
+  label->setText(ToQt(text));
+}
+bool Label::Multiline() const { return static_cast<QLabel*>(Widget())->wordWrap(); }
+bool Label::Bold() const { return Widget()->font().bold(); }
+int Label::FontSize() const { return fontSize_; }
+int Label::TextAlignment() const { return AlignmentOf(static_cast<QLabel*>(Widget())->alignment()); }
+
+// Canvas
+
+Canvas::Canvas(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
+  Adopt(new CanvasWidget(*this, Parent()));
+  Widget()->setCursor(Qt::PointingHandCursor);  // a canvas here is a picture button
+}
+
+void Canvas::SetProperties(const CanvasProps& p) {
+  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
+  Widget()->setFocusPolicy(p.AllowFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
+  backdrop_ = std::move(picture);
+  Widget()->update();
+}
+
+// ImageWell
+
+ImageWell::ImageWell(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
+  Adopt(new ImageWellWidget(*this, Parent()));
+}
+
+void ImageWell::SetProperties(const ImageWellProps& p) {
+  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
+  Widget()->setFocusPolicy(Qt::NoFocus);  // an image takes no keys
+}
+
+void ImageWell::SetImage(std::shared_ptr<Picture> picture) {
+  image_ = std::move(picture);
+  Widget()->update();
+}
+
+// TextArea
+
+TextArea::TextArea(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
+  Adopt(new QTextEdit(Parent()));
+}
+
+void TextArea::SetProperties(const TextAreaProps& p) {
+  auto* area = static_cast<QTextEdit*>(Widget());
+  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
+  area->setFocusPolicy(p.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  area->setReadOnly(p.ReadOnly);
+  area->setLineWrapMode(p.Multiline ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  area->setVerticalScrollBarPolicy(p.HasVerticalScrollbar ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAlwaysOff);
+  area->setHorizontalScrollBarPolicy(p.HasHorizontalScrollbar ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
+  area->setFrameShape(p.HasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+  area->setTabChangesFocus(!p.AllowTabs);
+  area->setAcceptRichText(false);  // pasted text takes the area's one style
+  area->setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
+  QPalette palette = area->palette();
+  palette.setColor(QPalette::Text, ToQColor(p.TextColor));
+  palette.setColor(QPalette::Base, ToQColor(p.BackgroundColor));
+  area->setPalette(palette);
+  SetValue(p.Value);
+  QTextOption option = area->document()->defaultTextOption();
+  option.setAlignment(HorizontalAlignment(p.TextAlignment));
+  area->document()->setDefaultTextOption(option);
+}
+
+std::string TextArea::Value() const {
+  return FromQt(static_cast<QTextEdit*>(Widget())->toPlainText());
+}
+void TextArea::SetValue(const std::string& text) {
+  static_cast<QTextEdit*>(Widget())->setPlainText(ToQt(text));
+}
+bool TextArea::ReadOnly() const { return static_cast<QTextEdit*>(Widget())->isReadOnly(); }
+
+// Timer
+
+Timer::Timer(Window& owner, std::string name)
+    : Control(owner, std::move(name)), timer_(new QTimer(owner.Content())) {
+  QObject::connect(timer_, &QTimer::timeout, [this] { Fire(); });
+}
+
+void Timer::SetProperties(const TimerProps& p) {
+  period_ = p.Period;
+  runMode_ = p.RunMode;
+  timer_->stop();
+  if (runMode_ == kTimerOff) return;
+  timer_->setSingleShot(runMode_ == kTimerSingle);
+  timer_->start(static_cast<int>(std::lround(period_ * periodScale)));
+}
+
+bool Timer::Armed() const { return timer_->isActive(); }
+
+void Timer::Fire() {
+  // The timer holds its window weakly: a closed window hears nothing more from it.
+  if (!IsLive(&Owner())) return;
+  Guard([&] { Action.Raise(*this); });
+}
+
+namespace testing {
+void SetTimerPeriodScale(double scale) { periodScale = scale; }
+}  // namespace testing
+
+}  // namespace rt

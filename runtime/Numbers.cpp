@@ -1,0 +1,118 @@
+#include "runtime/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace rt {
+
+int64_t Asc(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  size_t length = 1;
+  int64_t code = lead;
+  if (lead >= 0xF0) {
+    length = 4;
+    code = lead & 0x07;
+  } else if (lead >= 0xE0) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead >= 0xC0) {
+    length = 2;
+    code = lead & 0x1F;
+  }
+  if (length > text.size()) return lead;  // truncated sequence: fall back to the byte itself
+  for (size_t i = 1; i < length; ++i) code = (code << 6) | (byte(i) & 0x3F);
+  return code;
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when text is exactly: sign? digits* ('.' digits*)? with at least one digit, then an
+// optional exponent e[sign]digits+.
+bool IsPlainDecimal(std::string_view text) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t exponent = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (!IsPlainDecimal(text)) return kNaN;
+  bool negative = false;
+  if (text.front() == '+' || text.front() == '-') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (end != text.data() + text.size()) return kNaN;
+  if (error == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone on overflow and underflow; tell the two apart by the
+    // exponent's sign so that 1e999 is infinite and 1e-999 is zero.
+    const bool tiny = text.find("e-") != std::string_view::npos ||
+                      text.find("E-") != std::string_view::npos;
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+std::string Format(double value, std::string_view pattern) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  const size_t point = pattern.find('.');
+  const std::string_view whole = pattern.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
+  int decimals = 0;
+  for (char c : fraction) decimals += (c == '0' || c == '#') ? 1 : 0;
+  size_t minWholeDigits = 0;
+  for (char c : whole) minWholeDigits += c == '0' ? 1 : 0;
+
+  // Fixed notation with correct rounding; 1e308 needs 309 digits before the point.
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::fixed, decimals);
+  std::string digits(buffer, result.ptr);
+  const size_t dot = digits.find('.');
+  std::string integer = digits.substr(0, dot);
+  const std::string decimalsText = dot == std::string::npos ? "" : digits.substr(dot + 1);
+
+  const bool allZero = digits.find_first_not_of("0.") == std::string::npos;
+  if (integer == "0") integer.clear();  // no digit before the point unless the pattern asks
+  if (integer.size() < minWholeDigits)
+    integer = std::string(minWholeDigits - integer.size(), '0') + integer;
+
+  std::string text = (value < 0 && !allZero) ? "-" : "";
+  text += integer;
+  if (decimals > 0) text += "." + decimalsText;
+  if (integer.empty() && decimals == 0) text += "0";
+  return text;
+}
+
+double Sqrt(double value) { return std::sqrt(value); }
+
+}  // namespace rt

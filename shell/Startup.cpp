@@ -1,0 +1,46 @@
+#include "shell/Startup.h"
+
+#include <memory>
+
+#include "runtime/Runtime.h"
+#include "shell/MenuBar1.h"
+#include "shell/TrulinexR.h"
+
+const char* const kLongVersion = "\u00a9 2004\u20132026 Orvalen Software";
+
+void Main() {
+  try {
+    EarlyStartup();
+    rt::RunFrameworkInitialization(&LateStartup);
+    rt::Run();
+  } catch (const rt::RuntimeException& error) {
+    rt::UnhandledException(error);
+  }
+}
+
+void EarlyStartup() {
+  rt::Application::SetSupportsHiDPI(true);
+  InitFileTypes();
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
+}
+
+// The program opens no documents.
+void InitFileTypes() {}
+
+void NewAppInstance() {
+  auto app = std::make_unique<TrulinexR>();
+  app->Constructor();
+  app->SetVersionData(2, 0, 0, 0, 3, kLongVersion, "", "TrulinexR");
+  app->SetMenuBar(&MenuBar1::Instance());
+  rt::RegisterAppObject(std::move(app));
+}
+
+// The application itself handles no menu command.
+void ApplicationAddMenuHandlers() {}
+
+void LateStartup() { MakeDefaultView(); }
+
+void MakeDefaultView() {
+  // The about box comes with the information windows; until then there is no default window.
+}

@@ -1,0 +1,14 @@
+#include "runtime/Runtime.h"
+#include "shell/Startup.h"
+
+int main(int argc, char** argv) {
+  rt::Initialise(argc, argv);
+  try {
+    Main();
+  } catch (...) {
+    // Only an error in the error report itself gets here; the run still ends cleanly.
+    rt::Quit(1);
+  }
+  rt::RunFinalisers();
+  return rt::End();
+}
