@@ -170,7 +170,7 @@ void Window::PlaceOnScreen() {
   placed_ = true;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  widget_->adjustSize();
+  widget_->layout()->activate();  // a fixed-size window takes its final size here
   const QRect available = screen->availableGeometry();
   QSize size = widget_->frameGeometry().size().expandedTo(widget_->size());
   QPoint at = available.center() - QPoint(size.width() / 2, size.height() / 2);

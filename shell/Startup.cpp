@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "info/AboutWnd.h"
 #include "runtime/Runtime.h"
 #include "shell/MenuBar1.h"
 #include "shell/TrulinexR.h"
@@ -41,6 +42,5 @@ void ApplicationAddMenuHandlers() {}
 
 void LateStartup() { MakeDefaultView(); }
 
-void MakeDefaultView() {
-  // The about box comes with the information windows; until then there is no default window.
-}
+// The about box is the only window at launch; it builds itself visible.
+void MakeDefaultView() { AboutWnd::Instance(); }

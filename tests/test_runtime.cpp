@@ -17,7 +17,7 @@
 #include "runtime/Menu.h"
 #include "runtime/Runtime.h"
 #include "runtime/Window.h"
-#include "tests/AlertRecorder.h"
+#include "tests/TestSupport.h"
 
 namespace {
 
@@ -93,11 +93,6 @@ std::unique_ptr<rt::MenuBar> SmallBar() {
 
 QAction* ActionNamed(rt::Window& window, const QString& name) {
   return window.Widget()->findChild<QAction*>(name);
-}
-
-void CloseAllWindows() {
-  for (rt::Window* window : rt::Windows()) window->Close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "shell/MenuBar1.h"
 #include "shell/Startup.h"
 #include "shell/TrulinexR.h"
-#include "tests/AlertRecorder.h"
+#include "tests/TestSupport.h"
 
 class ShellTest : public QObject {
   Q_OBJECT

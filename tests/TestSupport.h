@@ -1,11 +1,15 @@
 #pragma once
-// Records the runtime's alerts instead of showing them, for as long as it lives.
+// Shared by the tests: an alert recorder and window clean-up.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <string>
 #include <vector>
 
 #include "runtime/Runtime.h"
+#include "runtime/Window.h"
 
+// Records the runtime's alerts instead of showing them, for as long as it lives.
 class AlertRecorder final : public rt::AlertSink {
  public:
   AlertRecorder() { rt::SetAlertSink(this); }
@@ -21,3 +25,9 @@ class AlertRecorder final : public rt::AlertSink {
   std::vector<std::string> reports;
   int beeps = 0;
 };
+
+// Closes every window as the user would, and lets the runtime destroy them.
+inline void CloseAllWindows() {
+  for (rt::Window* window : rt::Windows()) window->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

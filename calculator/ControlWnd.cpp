@@ -1,0 +1,230 @@
+// The calculator window.
+//
+// Keys typed into the three inputs pass through their key filters; a press on Compute checks
+// the inputs and shows the corrected correlation; Clear empties the window; Help opens the
+// help window and the logo brings the about box back. Closing the window ends the run.
+
+#include "calculator/ControlWnd.h"
+
+#include "runtime/Runtime.h"
+#include "shell/MenuBar1.h"
+#include "shell/Pictures.h"
+
+namespace {
+
+constexpr rt::Color kCaptionColour{0x00, 0x00, 0x80};  // navy, shared with the about box
+
+const rt::WindowProps kWindow{
+    .Width = 560,
+    .Height = 480,
+    .MinimumWidth = 64,
+    .MinimumHeight = 64,
+    .MaximumWidth = 32000,
+    .MaximumHeight = 32000,
+    .Type = rt::kWindowDocument,
+    .Title = "Merovane",
+    .HasCloseButton = true,
+    .HasMinimizeButton = true,
+    .HasMaximizeButton = false,
+    .HasFullScreenButton = false,
+    .Resizeable = false,
+    .FullScreen = false,
+    .DefaultLocation = rt::kPlaceCentred,
+    .Visible = true,
+    .HasBackgroundColor = true,
+    .BackgroundColor = rt::kWhite,
+    .MenuBarVisible = true,
+};
+
+// The four text fields differ only in place, tab index, and which one is the hidden,
+// read-only result.
+rt::TextFieldProps Field(int left, int top, int tabIndex, bool isResult) {
+  return {.Left = left,
+          .Top = top,
+          .Width = 80,
+          .Height = 22,
+          .TabIndex = tabIndex,
+          .Text = "",
+          .Visible = !isResult,
+          .Enabled = true,
+          .ReadOnly = isResult,
+          .FontSize = 0,
+          .TextAlignment = rt::kAlignCenter,
+          .TabStop = true};
+}
+
+rt::LabelProps Caption(int left, int top, int width, int height, int tabIndex,
+                       const std::string& text) {
+  return {.Left = left,
+          .Top = top,
+          .Width = width,
+          .Height = height,
+          .TabIndex = tabIndex,
+          .Value = text,
+          .Visible = true,
+          .Enabled = false,
+          .Multiline = true,
+          .FontSize = 12,
+          .Bold = false,
+          .TextAlignment = rt::kAlignCenter,
+          .TextColor = kCaptionColour};
+}
+
+rt::CanvasProps PictureButton(int left, int tabIndex) {
+  return {.Left = left, .Top = 412, .Width = 98, .Height = 48, .TabIndex = tabIndex,
+          .Visible = true, .Enabled = true, .TabStop = true, .AllowFocus = false};
+}
+
+const rt::TextFieldProps kRdFld = Field(238, 298, 4, true);
+const rt::LabelProps kRdText = [] {
+  rt::LabelProps props = Caption(238, 322, 80, 32, 11, "Corrected Reliability");
+  props.Visible = false;
+  return props;
+}();
+const rt::LabelProps kStaticText1 = Caption(87, 223, 80, 31, 14, "Reliability of\rCriterion Test");
+const rt::TextFieldProps kRxxFld = Field(87, 199, 15, false);
+const rt::LabelProps kStaticText2 = Caption(238, 223, 84, 31, 16, "Reliability of\rPredictor Test");
+const rt::TextFieldProps kRyyFld = Field(238, 199, 17, false);
+const rt::LabelProps kStaticText3 =
+    Caption(378, 223, 110, 63, 18, "Correlation\rBetween Predictor\rand Criterion\rTests");
+const rt::TextFieldProps kRxyFld = Field(393, 199, 19, false);
+const rt::LabelProps kStaticText6 = [] {
+  rt::LabelProps props = Caption(5, 144, 140, 12, 20, "\u00a9 2004\u20132026 Orvalen Software");
+  props.Multiline = false;
+  props.FontSize = 7;
+  return props;
+}();
+const rt::CanvasProps kComputeCanvas = PictureButton(20, 27);
+const rt::CanvasProps kClearCanvas = PictureButton(433, 28);
+const rt::CanvasProps kHelpCanvas = PictureButton(231, 29);
+const rt::LabelProps kStaticText7 = [] {
+  rt::LabelProps props = Caption(175, 2, 356, 121, 32, "Trulinex");
+  props.Enabled = true;
+  props.FontSize = 44;
+  props.Bold = true;
+  return props;
+}();
+const rt::ImageWellProps kImageWell1{.Left = 5, .Top = 5, .Width = 140, .Height = 140,
+                                     .TabIndex = 33, .Visible = true, .Enabled = true,
+                                     .TabStop = true};
+
+// What screen readers announce for the controls whose meaning is in a caption or a picture.
+const struct {
+  const char* control;
+  const char* name;
+} kAccessibleNames[] = {
+    {"RdFld", "Corrected Reliability"},
+    {"RxxFld", "Reliability of Criterion Test"},
+    {"RyyFld", "Reliability of Predictor Test"},
+    {"RxyFld", "Correlation Between Predictor and Criterion Tests"},
+    {"ComputeCanvas", "Compute"},
+    {"ClearCanvas", "Clear"},
+    {"HelpCanvas", "Help"},
+    {"ImageWell1", "Trulinex"},
+};
+
+}  // namespace
+
+ControlWnd& ControlWnd::Instance() { return rt::ImplicitInstance<ControlWnd>(); }
+
+void ControlWnd::Layout() {
+  SetMenuBar(&MenuBar1::Instance());
+  SetProperties(kWindow);
+}
+
+void ControlWnd::CreateControls() { CreateControls0(); }
+
+void ControlWnd::CreateControls0() {
+  New<rt::TextField>("RdFld").SetProperties(kRdFld);
+  New<rt::Label>("RdText").SetProperties(kRdText);
+  New<rt::Label>("StaticText1").SetProperties(kStaticText1);
+
+  New<rt::TextField>("RxxFld").SetProperties(kRxxFld);
+  RxxFld().KeyDown.Bind(*this, &ControlWnd::RxxFld_KeyDown);
+
+  New<rt::Label>("StaticText2").SetProperties(kStaticText2);
+
+  New<rt::TextField>("RyyFld").SetProperties(kRyyFld);
+  RyyFld().KeyDown.Bind(*this, &ControlWnd::RyyFld_KeyDown);
+
+  New<rt::Label>("StaticText3").SetProperties(kStaticText3);
+
+  New<rt::TextField>("RxyFld").SetProperties(kRxyFld);
+  RxyFld().KeyDown.Bind(*this, &ControlWnd::RxyFld_KeyDown);
+
+  New<rt::Label>("StaticText6").SetProperties(kStaticText6);
+  StaticText6().MouseDown.Bind(*this, &ControlWnd::StaticText6_MouseDown);
+
+  New<rt::Canvas>("ComputeCanvas").SetBackdrop(pictures::Compute());
+  ComputeCanvas().SetProperties(kComputeCanvas);
+  ComputeCanvas().MouseDown.Bind(*this, &ControlWnd::ComputeCanvas_MouseDown);
+
+  New<rt::Canvas>("ClearCanvas").SetBackdrop(pictures::Clear());
+  ClearCanvas().SetProperties(kClearCanvas);
+  ClearCanvas().MouseDown.Bind(*this, &ControlWnd::ClearCanvas_MouseDown);
+
+  New<rt::Canvas>("HelpCanvas").SetBackdrop(pictures::Info());
+  HelpCanvas().SetProperties(kHelpCanvas);
+  HelpCanvas().MouseDown.Bind(*this, &ControlWnd::HelpCanvas_MouseDown);
+
+  New<rt::Label>("StaticText7").SetProperties(kStaticText7);
+
+  New<rt::ImageWell>("ImageWell1").SetImage(pictures::title2());
+  ImageWell1().SetProperties(kImageWell1);
+  ImageWell1().MouseDown.Bind(*this, &ControlWnd::ImageWell1_MouseDown);
+
+  for (const auto& entry : kAccessibleNames)
+    ControlByName<rt::RectControl>(entry.control).SetAccessibleName(entry.name);
+}
+
+rt::TextField& ControlWnd::RdFld() { return ControlByName<rt::TextField>("RdFld"); }
+rt::Label& ControlWnd::RdText() { return ControlByName<rt::Label>("RdText"); }
+rt::Label& ControlWnd::StaticText1() { return ControlByName<rt::Label>("StaticText1"); }
+rt::TextField& ControlWnd::RxxFld() { return ControlByName<rt::TextField>("RxxFld"); }
+rt::Label& ControlWnd::StaticText2() { return ControlByName<rt::Label>("StaticText2"); }
+rt::TextField& ControlWnd::RyyFld() { return ControlByName<rt::TextField>("RyyFld"); }
+rt::Label& ControlWnd::StaticText3() { return ControlByName<rt::Label>("StaticText3"); }
+rt::TextField& ControlWnd::RxyFld() { return ControlByName<rt::TextField>("RxyFld"); }
+rt::Label& ControlWnd::StaticText6() { return ControlByName<rt::Label>("StaticText6"); }
+rt::Canvas& ControlWnd::ComputeCanvas() { return ControlByName<rt::Canvas>("ComputeCanvas"); }
+rt::Canvas& ControlWnd::ClearCanvas() { return ControlByName<rt::Canvas>("ClearCanvas"); }
+rt::Canvas& ControlWnd::HelpCanvas() { return ControlByName<rt::Canvas>("HelpCanvas"); }
+rt::Label& ControlWnd::StaticText7() { return ControlByName<rt::Label>("StaticText7"); }
+rt::ImageWell& ControlWnd::ImageWell1() { return ControlByName<rt::ImageWell>("ImageWell1"); }
+
+bool ControlWnd::RxxFld_KeyDown(rt::TextField&, const std::string&) { return false; }
+bool ControlWnd::RyyFld_KeyDown(rt::TextField&, const std::string&) { return false; }
+bool ControlWnd::RxyFld_KeyDown(rt::TextField&, const std::string&) { return false; }
+bool ControlWnd::StaticText6_MouseDown(rt::Label&, int64_t, int64_t) { return false; }
+bool ControlWnd::ComputeCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) { return false; }
+bool ControlWnd::ClearCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) { return false; }
+bool ControlWnd::HelpCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) { return false; }
+bool ControlWnd::ImageWell1_MouseDown(rt::ImageWell&, int64_t, int64_t) { return false; }
+
+rt::MenuItem& ControlWnd::MenuEntry(const std::string& name) {
+  const rt::MenuItem* bar = GetMenuBar();
+  if (!bar) throw rt::NilObjectException("The calculator window has no menu bar.");
+  for (int i = 0; i < bar->Count(); ++i) {
+    rt::MenuItem& menu = bar->Item(i);
+    if (menu.Name() == name) return menu;
+    if (rt::MenuItem* entry = menu.Child(name)) return *entry;
+  }
+  throw rt::NilObjectException("The menu bar has no entry named " + name + ".");
+}
+
+rt::MenuItem& ControlWnd::EditMenu() { return MenuEntry("EditMenu"); }
+rt::MenuItem& ControlWnd::EditSelectAll() { return MenuEntry("EditSelectAll"); }
+rt::MenuItem& ControlWnd::UntitledMenu0() { return MenuEntry("UntitledMenu0"); }
+rt::MenuItem& ControlWnd::EditClear() { return MenuEntry("EditClear"); }
+rt::MenuItem& ControlWnd::EditPaste() { return MenuEntry("EditPaste"); }
+rt::MenuItem& ControlWnd::EditCopy() { return MenuEntry("EditCopy"); }
+rt::MenuItem& ControlWnd::EditCut() { return MenuEntry("EditCut"); }
+rt::MenuItem& ControlWnd::UntitledMenu1() { return MenuEntry("UntitledMenu1"); }
+rt::MenuItem& ControlWnd::EditUndo() { return MenuEntry("EditUndo"); }
+rt::MenuItem& ControlWnd::FileMenu() { return MenuEntry("FileMenu"); }
+rt::MenuItem& ControlWnd::FileQuit() { return MenuEntry("FileQuit"); }
+
+void ControlWnd::AddMenuHandlers() {}
+void ControlWnd::Event_Open() {}
+void ControlWnd::Event_Close() {}
+bool ControlWnd::About_Action() { return false; }

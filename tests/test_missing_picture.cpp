@@ -1,0 +1,39 @@
+// A picture that fails to load leaves its button blank; the window is built all the same.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calculator/ControlWnd.h"
+#include "runtime/Picture.h"
+#include "tests/TestSupport.h"
+
+class MissingPictureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void calculatorWithoutComputePicture() {
+    QTemporaryDir folder;
+    for (const char* name : {"title2.png", "Info.png", "Clear.png"})
+      QVERIFY(QFile::copy(QString(":/") + name, folder.filePath(name)));
+    rt::testing::SetResourceFolder(folder.path().toStdString());
+
+    ControlWnd& window = ControlWnd::Instance();
+    QCOMPARE(window.ControlCount(), 14);
+    QVERIFY(window.ComputeCanvas().Backdrop() == nullptr);
+    QVERIFY(window.ComputeCanvas().MouseDown.IsBound());
+    QVERIFY(window.HelpCanvas().Backdrop() && window.ClearCanvas().Backdrop());
+    QVERIFY(window.ImageWell1().Image());
+    QCOMPARE(window.ImageWell1().MouseDown.IsBound() + window.StaticText6().MouseDown.IsBound() +
+                 window.RxxFld().KeyDown.IsBound() + window.RyyFld().KeyDown.IsBound() +
+                 window.RxyFld().KeyDown.IsBound() + window.ComputeCanvas().MouseDown.IsBound() +
+                 window.ClearCanvas().MouseDown.IsBound() + window.HelpCanvas().MouseDown.IsBound(),
+             8);
+    QVERIFY(window.Widget()->grab().width() > 0);  // paints without a picture
+    rt::testing::SetResourceFolder("");
+    CloseAllWindows();
+  }
+};
+
+QTEST_MAIN(MissingPictureTest)
+#include "test_missing_picture.moc"

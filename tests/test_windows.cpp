@@ -1,0 +1,232 @@
+// The calculator window as built, and the about box that leads to it.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include "calculator/ControlWnd.h"
+#include "info/AboutWnd.h"
+#include "runtime/Runtime.h"
+#include "shell/MenuBar1.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+int CountOf(const char* className) {
+  int count = 0;
+  for (rt::Window* window : rt::Windows()) count += QString(typeid(*window).name()).contains(className);
+  return count;
+}
+
+QString ClassOf(rt::Control& control) {
+  if (dynamic_cast<rt::TextField*>(&control)) return "TextField";
+  if (dynamic_cast<rt::Label*>(&control)) return "Label";
+  if (dynamic_cast<rt::Canvas*>(&control)) return "Canvas";
+  if (dynamic_cast<rt::ImageWell*>(&control)) return "ImageWell";
+  return "other";
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { rt::testing::SetTimerPeriodScale(0.01); }  // the about box's 4 s become 40 ms
+  void cleanup() {
+    CloseAllWindows();
+    rt::testing::ResetQuit();
+  }
+
+  void calculatorWindow() {
+    ControlWnd& window = ControlWnd::Instance();
+    QCOMPARE(&ControlWnd::Instance(), &window);
+    QCOMPARE(CountOf("ControlWnd"), 1);
+    auto* qtWindow = static_cast<QMainWindow*>(window.Widget());
+    QCOMPARE(qtWindow->windowTitle(), QString("Merovane"));
+    QCOMPARE(window.Content()->size(), QSize(560, 480));
+    QCOMPARE(qtWindow->minimumSize(), qtWindow->maximumSize());  // cannot be resized
+    QVERIFY(!(qtWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(qtWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window.Visible());
+    QCOMPARE(window.GetMenuBar(), static_cast<rt::MenuBar*>(&MenuBar1::Instance()));
+    const QList<QAction*> menus = qtWindow->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QString("&File"));
+    QCOMPARE(menus[1]->text(), QString("&Edit"));
+    QCOMPARE(window.FileQuit().Value(), std::string("Quit"));
+    QCOMPARE(window.EditSelectAll().Shortcut(), std::optional<std::string>("Cmd+A"));
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("RdFld") << "RdFld" << "TextField" << QRect(238, 298, 80, 22) << 4 << false << true << "";
+    QTest::newRow("RdText") << "RdText" << "Label" << QRect(238, 322, 80, 32) << 11 << false << false << "Corrected Reliability";
+    QTest::newRow("StaticText1") << "StaticText1" << "Label" << QRect(87, 223, 80, 31) << 14 << true << false << "Reliability of\rCriterion Test";
+    QTest::newRow("RxxFld") << "RxxFld" << "TextField" << QRect(87, 199, 80, 22) << 15 << true << true << "";
+    QTest::newRow("StaticText2") << "StaticText2" << "Label" << QRect(238, 223, 84, 31) << 16 << true << false << "Reliability of\rPredictor Test";
+    QTest::newRow("RyyFld") << "RyyFld" << "TextField" << QRect(238, 199, 80, 22) << 17 << true << true << "";
+    QTest::newRow("StaticText3") << "StaticText3" << "Label" << QRect(378, 223, 110, 63) << 18 << true << false << "Correlation\rBetween Predictor\rand Criterion\rTests";
+    QTest::newRow("RxyFld") << "RxyFld" << "TextField" << QRect(393, 199, 80, 22) << 19 << true << true << "";
+    QTest::newRow("StaticText6") << "StaticText6" << "Label" << QRect(5, 144, 140, 12) << 20 << true << false << "";
+    QTest::newRow("ComputeCanvas") << "ComputeCanvas" << "Canvas" << QRect(20, 412, 98, 48) << 27 << true << true << "";
+    QTest::newRow("ClearCanvas") << "ClearCanvas" << "Canvas" << QRect(433, 412, 98, 48) << 28 << true << true << "";
+    QTest::newRow("HelpCanvas") << "HelpCanvas" << "Canvas" << QRect(231, 412, 98, 48) << 29 << true << true << "";
+    QTest::newRow("StaticText7") << "StaticText7" << "Label" << QRect(175, 2, 356, 121) << 32 << true << true << "Trulinex";
+    QTest::newRow("ImageWell1") << "ImageWell1" << "ImageWell" << QRect(5, 5, 140, 140) << 33 << true << true << "";
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, rect);
+    QFETCH(int, tabIndex);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(QString, text);
+    ControlWnd& window = ControlWnd::Instance();
+    auto& control = window.ControlByName<rt::RectControl>(name.toStdString());
+    QCOMPARE(ClassOf(control), kind);
+    QCOMPARE(QRect(control.Left(), control.Top(), control.Width(), control.Height()), rect);
+    QCOMPARE(control.TabIndex(), tabIndex);
+    QCOMPARE(control.Visible(), visible);
+    QCOMPARE(control.Enabled(), enabled);
+    if (auto* field = dynamic_cast<rt::TextField*>(&control)) {
+      QCOMPARE(field->Text(), std::string());
+      QCOMPARE(field->ReadOnly(), name == "RdFld");
+      QCOMPARE(field->TextAlignment(), rt::kAlignCenter);
+    }
+    if (auto* label = dynamic_cast<rt::Label*>(&control)) {
+      if (!text.isEmpty()) QCOMPARE(QString::fromStdString(label->Value()), text);
+      QCOMPARE(label->TextAlignment(), rt::kAlignCenter);
+      QCOMPARE(label->TextColor(), (rt::Color{0x00, 0x00, 0x80}));
+      QCOMPARE(label->Multiline(), name != "StaticText6");
+      QCOMPARE(label->Bold(), name == "StaticText7");
+      QCOMPARE(label->FontSize(), name == "StaticText7" ? 44 : name == "StaticText6" ? 7 : 12);
+      // Every caption fits its box.
+      auto* qtLabel = static_cast<QLabel*>(control.Widget());
+      const QRect needed = qtLabel->fontMetrics().boundingRect(
+          QRect(0, 0, rect.width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, qtLabel->text());
+      QVERIFY2(needed.width() <= rect.width() && needed.height() <= rect.height(),
+               qPrintable(QString("%1 needs %2x%3").arg(name).arg(needed.width()).arg(needed.height())));
+    }
+  }
+
+  void copyrightNoticeNamesTheYearsAndAuthor() {
+    const std::string notice = ControlWnd::Instance().StaticText6().Value();
+    QVERIFY(notice.starts_with("\u00a9 "));
+    QVERIFY(notice.find("2026") != std::string::npos);
+    QVERIFY(notice.find("Orvalen") != std::string::npos);
+  }
+
+  void picturesAndBindings() {
+    ControlWnd& window = ControlWnd::Instance();
+    QCOMPARE(window.ControlCount(), 14);
+    QVERIFY(window.ComputeCanvas().Backdrop());
+    QVERIFY(window.ClearCanvas().Backdrop() != window.ComputeCanvas().Backdrop());
+    QVERIFY(window.HelpCanvas().Backdrop());
+    QVERIFY(window.ImageWell1().Image());
+    for (auto* field : {&window.RxxFld(), &window.RyyFld(), &window.RxyFld()})
+      QVERIFY(field->KeyDown.IsBound());
+    QVERIFY(!window.RdFld().KeyDown.IsBound());
+    for (auto* canvas : {&window.ComputeCanvas(), &window.ClearCanvas(), &window.HelpCanvas()})
+      QVERIFY(canvas->MouseDown.IsBound());
+    QVERIFY(window.ImageWell1().MouseDown.IsBound());
+    QVERIFY(window.StaticText6().MouseDown.IsBound());
+    for (auto* label : {&window.RdText(), &window.StaticText1(), &window.StaticText2(),
+                        &window.StaticText3(), &window.StaticText7()})
+      QVERIFY(!label->MouseDown.IsBound());
+  }
+
+  void tabGoesCriterionPredictorCorrelation() {
+    ControlWnd& window = ControlWnd::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(window.Widget()));
+    window.RxxFld().SetFocus();
+    QTest::keyClick(window.RxxFld().Widget(), Qt::Key_Tab);
+    QVERIFY(window.RyyFld().HasFocus());
+    QTest::keyClick(window.RyyFld().Widget(), Qt::Key_Tab);
+    QVERIFY(window.RxyFld().HasFocus());
+    QTest::keyClick(window.RxyFld().Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(window.RyyFld().HasFocus());
+  }
+
+  void accessibleNames() {
+    ControlWnd& window = ControlWnd::Instance();
+    QCOMPARE(window.RxxFld().Widget()->accessibleName(), QString("Reliability of Criterion Test"));
+    QCOMPARE(window.ComputeCanvas().Widget()->accessibleName(), QString("Compute"));
+    QCOMPARE(window.HelpCanvas().Widget()->accessibleName(), QString("Help"));
+    QCOMPARE(window.ImageWell1().Widget()->accessibleName(), QString("Trulinex"));
+  }
+
+  void aboutBoxAsBuilt() {
+    AboutWnd& about = AboutWnd::Instance();
+    QCOMPARE(CountOf("ControlWnd"), 0);  // the calculator comes only when the box gives way
+    QVERIFY(about.Visible());
+    QCOMPARE(about.Content()->size(), QSize(447, 188));
+    QCOMPARE(about.Widget()->windowTitle(), QString());
+    QCOMPARE(about.StaticText1().Value(), std::string("Trulinex"));
+    QVERIFY(about.StaticText1().Bold());
+    QCOMPARE(about.StaticText1().FontSize(), 32);
+    QVERIFY(about.StaticText2().Value().find("2026") != std::string::npos);
+    QCOMPARE(about.StaticText2().TextColor(), (rt::Color{0x00, 0x00, 0x80}));
+    QVERIFY(about.ImageWell1().Image());
+    QCOMPARE(about.ImageWell1().Image(), ControlWnd::Instance().ImageWell1().Image());
+    QCOMPARE(about.Timer1().Period(), 4000);
+    QCOMPARE(about.Timer1().RunMode(), rt::kTimerSingle);
+    QVERIFY(about.GetMenuBar() == nullptr);
+  }
+
+  void timerHidesTheBoxAndShowsTheCalculator() {
+    AboutWnd& about = AboutWnd::Instance();
+    QVERIFY(about.Timer1().Armed());
+    QTRY_COMPARE(CountOf("ControlWnd"), 1);
+    QVERIFY(!about.Visible());
+    QVERIFY(ControlWnd::Instance().Visible());
+    QVERIFY(!about.Timer1().Armed());  // once, and not again
+  }
+
+  void keyOrPressGivesWayAtOnceAndTheTimerStillFires_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("key") << true;
+    QTest::newRow("mouse press") << false;
+  }
+  void keyOrPressGivesWayAtOnceAndTheTimerStillFires() {
+    QFETCH(bool, byKey);
+    rt::testing::SetTimerPeriodScale(0.05);  // 200 ms: time to type before it fires
+    AboutWnd& about = AboutWnd::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
+    if (byKey)
+      QTest::keyClick(about.Widget(), Qt::Key_Escape);
+    else
+      QTest::mouseClick(about.Content(), Qt::LeftButton, {}, QPoint(300, 60));
+    QCOMPARE(CountOf("ControlWnd"), 1);
+    QVERIFY(!about.Visible());
+    ControlWnd& calculator = ControlWnd::Instance();
+    QVERIFY(calculator.Visible());
+    calculator.RxxFld().SetText(".85");
+    QVERIFY(about.Timer1().Armed());
+    QTRY_VERIFY(!about.Timer1().Armed());
+    QCOMPARE(&ControlWnd::Instance(), &calculator);
+    QCOMPARE(CountOf("ControlWnd"), 1);
+    QCOMPARE(calculator.RxxFld().Text(), std::string(".85"));
+    QVERIFY(calculator.Visible());
+    QVERIFY(!about.Visible());
+  }
+
+  void pressOnALabelOfTheBoxGivesWayToo() {
+    AboutWnd& about = AboutWnd::Instance();
+    QTest::mouseClick(about.StaticText1().Widget(), Qt::LeftButton);
+    QVERIFY(!about.Visible());
+    QCOMPARE(CountOf("ControlWnd"), 1);
+  }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "test_windows.moc"
