@@ -6,6 +6,8 @@
 
 #include "calculator/ControlWnd.h"
 
+#include "calculator/CorrectedCorrelation.h"
+#include "runtime/Numbers.h"
 #include "runtime/Runtime.h"
 #include "shell/MenuBar1.h"
 #include "shell/Pictures.h"
@@ -123,6 +125,35 @@ const struct {
     {"ImageWell1", "Trulinex"},
 };
 
+// True, with the alert sound, for a key that a field refuses.
+bool RefuseKey(const std::string& key, bool minusAllowed) {
+  const int64_t c = rt::Asc(key);
+  if ((47 < c && c < 58) || c == 8 || c == 9 || c == 46 || (minusAllowed && c == 45)) return false;
+  rt::Beep();
+  return true;
+}
+
+// Where Compute stops: the message it shows and the field it puts the focus in.
+const struct Stop {
+  Check status;
+  const char* message;
+  rt::TextField& (ControlWnd::*field)();
+} kStops[] = {
+    {Check::MissingCriterion, "Please enter the reliability of the criterion test",
+     &ControlWnd::RxxFld},
+    {Check::MissingPredictor, "Please enter the reliability of the predictor test",
+     &ControlWnd::RyyFld},
+    {Check::MissingCorrelation,
+     "Please enter the correlation between the criterion and predictor tests", &ControlWnd::RxyFld},
+    {Check::CriterionOutOfRange, "Reliability of criterion test must range from 0.00 to +1.00",
+     &ControlWnd::RxxFld},
+    {Check::PredictorOutOfRange, "Reliability of predictor test must range from 0.00 to +1.00",
+     &ControlWnd::RyyFld},
+    {Check::CorrelationOutOfRange,
+     "Correlation of criterion and predictor tests must range from -1.00 to +1.00",
+     &ControlWnd::RxyFld},
+};
+
 }  // namespace
 
 ControlWnd& ControlWnd::Instance() { return rt::ImplicitInstance<ControlWnd>(); }
@@ -192,12 +223,50 @@ rt::Canvas& ControlWnd::HelpCanvas() { return ControlByName<rt::Canvas>("HelpCan
 rt::Label& ControlWnd::StaticText7() { return ControlByName<rt::Label>("StaticText7"); }
 rt::ImageWell& ControlWnd::ImageWell1() { return ControlByName<rt::ImageWell>("ImageWell1"); }
 
-bool ControlWnd::RxxFld_KeyDown(rt::TextField&, const std::string&) { return false; }
-bool ControlWnd::RyyFld_KeyDown(rt::TextField&, const std::string&) { return false; }
-bool ControlWnd::RxyFld_KeyDown(rt::TextField&, const std::string&) { return false; }
+// Key filters: digits, Backspace, Tab and the period pass; the correlation field also takes the
+// minus sign. Any other key sounds the alert and is kept out. Whether the text is a number is
+// decided by Compute.
+bool ControlWnd::RxxFld_KeyDown(rt::TextField&, const std::string& key) {
+  return RefuseKey(key, false);
+}
+
+bool ControlWnd::RyyFld_KeyDown(rt::TextField&, const std::string& key) {
+  return RefuseKey(key, false);
+}
+
+bool ControlWnd::RxyFld_KeyDown(rt::TextField&, const std::string& key) {
+  return RefuseKey(key, true);
+}
+
 bool ControlWnd::StaticText6_MouseDown(rt::Label&, int64_t, int64_t) { return false; }
-bool ControlWnd::ComputeCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) { return false; }
-bool ControlWnd::ClearCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) { return false; }
+
+bool ControlWnd::ComputeCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) {
+  const Correction result = CorrectCorrelation(RxxFld().Text(), RyyFld().Text(), RxyFld().Text());
+  if (result.status != Check::Ok) {
+    for (const Stop& stop : kStops) {
+      if (stop.status != result.status) continue;
+      rt::MsgBox(stop.message);
+      (this->*stop.field)().SetFocus();
+    }
+    return false;
+  }
+  RdFld().SetVisible(true);
+  RdText().SetVisible(true);
+  RdFld().SetText(rt::Format(result.rd, ".0000"));
+  return false;
+}
+
+bool ControlWnd::ClearCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) {
+  RdFld().SetVisible(false);
+  RdText().SetVisible(false);
+  RdFld().SetText("");
+  RxxFld().SetText("");
+  RyyFld().SetText("");
+  RxyFld().SetText("");
+  RxxFld().SetFocus();
+  return false;
+}
+
 bool ControlWnd::HelpCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) { return false; }
 bool ControlWnd::ImageWell1_MouseDown(rt::ImageWell&, int64_t, int64_t) { return false; }
 

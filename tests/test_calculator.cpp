@@ -1,0 +1,296 @@
+// The calculator's job: the key filters, Compute with its checks and messages, and Clear,
+// driven through the real window.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "calculator/ControlWnd.h"
+#include "calculator/CorrectedCorrelation.h"
+#include "runtime/Numbers.h"
+#include "runtime/Runtime.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+const char* const kMessages[] = {
+    "",
+    "Please enter the reliability of the criterion test",
+    "Please enter the reliability of the predictor test",
+    "Please enter the correlation between the criterion and predictor tests",
+    "Reliability of criterion test must range from 0.00 to +1.00",
+    "Reliability of predictor test must range from 0.00 to +1.00",
+    "Correlation of criterion and predictor tests must range from -1.00 to +1.00",
+};
+
+void Press(rt::Canvas& canvas, QPoint at = QPoint(49, 24)) {
+  QTest::mouseClick(canvas.Widget(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+class CalculatorTest : public QObject {
+  Q_OBJECT
+
+  ControlWnd* window = nullptr;
+
+  void Enter(const char* rxx, const char* ryy, const char* rxy) {
+    window->RxxFld().SetText(rxx);
+    window->RyyFld().SetText(ryy);
+    window->RxyFld().SetText(rxy);
+  }
+
+  rt::TextField& FieldNamed(const QString& name) {
+    return window->ControlByName<rt::TextField>(name.toStdString());
+  }
+
+ private slots:
+  void init() {
+    window = &ControlWnd::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(window->Widget()));
+  }
+  void cleanup() {
+    CloseAllWindows();
+    rt::testing::ResetQuit();
+  }
+
+  // The check and the formula alone.
+  void correction_data() {
+    QTest::addColumn<QString>("rxx");
+    QTest::addColumn<QString>("ryy");
+    QTest::addColumn<QString>("rxy");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("shown");  // Format(rd, ".0000") when status is Ok
+    const int ok = int(Check::Ok);
+    QTest::newRow("first worked example") << ".40" << ".86" << ".26" << ok << ".4433";
+    QTest::newRow("criterion only") << ".70" << "1" << ".37" << ok << ".4422";
+    QTest::newRow("second worked example") << ".70" << ".88" << ".37" << ok << ".4714";
+    QTest::newRow("swapped reliabilities") << ".86" << ".40" << ".26" << ok << ".4433";
+    QTest::newRow("negative correlation") << ".40" << ".86" << "-.26" << ok << "-.4433";
+    QTest::newRow("above one, not clamped") << ".5" << ".5" << ".9" << ok << "1.8000";
+    QTest::newRow("lower bounds") << "0.5" << "1" << "-1" << ok << "-1.4142";
+    QTest::newRow("upper bounds") << "1" << "1" << "1" << ok << "1.0000";
+    QTest::newRow("zero reliability") << "0" << ".5" << ".3" << ok << "INF";
+    QTest::newRow("zero over zero") << "0" << ".5" << "0" << ok << "NAN";
+    QTest::newRow("zero reliability, negative r") << ".5" << "0" << "-.3" << ok << "-INF";
+    QTest::newRow("all empty") << "" << "" << "" << int(Check::MissingCriterion) << "";
+    QTest::newRow("predictor empty first") << "7" << "" << "" << int(Check::MissingPredictor) << "";
+    QTest::newRow("correlation empty") << ".4" << ".8" << "" << int(Check::MissingCorrelation) << "";
+    QTest::newRow("criterion 1.0001") << "1.0001" << ".5" << ".5" << int(Check::CriterionOutOfRange) << "";
+    QTest::newRow("criterion 1.5, predictor -3") << "1.5" << "-3" << ".5" << int(Check::CriterionOutOfRange) << "";
+    QTest::newRow("predictor 1.0001") << ".5" << "1.0001" << ".5" << int(Check::PredictorOutOfRange) << "";
+    QTest::newRow("predictor negative") << ".5" << "-.2" << ".5" << int(Check::PredictorOutOfRange) << "";
+    QTest::newRow("correlation 1.0001") << ".5" << ".5" << "1.0001" << int(Check::CorrelationOutOfRange) << "";
+    QTest::newRow("correlation -1.0001") << ".5" << ".5" << "-1.0001" << int(Check::CorrelationOutOfRange) << "";
+    QTest::newRow("two periods") << "0.8.5" << ".5" << ".5" << int(Check::CriterionOutOfRange) << "";
+    QTest::newRow("lone period") << ".5" << "." << ".5" << int(Check::PredictorOutOfRange) << "";
+    QTest::newRow("minus inside") << ".5" << ".5" << "1-3" << int(Check::CorrelationOutOfRange) << "";
+    QTest::newRow("blanks") << "   " << ".5" << ".5" << int(Check::CriterionOutOfRange) << "";
+    QTest::newRow("letters pasted") << ".5" << ".5" << "abc" << int(Check::CorrelationOutOfRange) << "";
+  }
+  void correction() {
+    QFETCH(QString, rxx);
+    QFETCH(QString, ryy);
+    QFETCH(QString, rxy);
+    QFETCH(int, status);
+    QFETCH(QString, shown);
+    const Correction result = CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
+    QCOMPARE(int(result.status), status);
+    if (result.status == Check::Ok)
+      QCOMPARE(QString::fromStdString(rt::Format(result.rd, ".0000")), shown);
+  }
+
+  // The same table through the window: message, focus, and what the result field shows.
+  void compute_data() { correction_data(); }
+  void compute() {
+    QFETCH(QString, rxx);
+    QFETCH(QString, ryy);
+    QFETCH(QString, rxy);
+    QFETCH(int, status);
+    QFETCH(QString, shown);
+    AlertRecorder alerts;
+    Enter(qPrintable(rxx), qPrintable(ryy), qPrintable(rxy));
+    Press(window->ComputeCanvas());
+    if (status == int(Check::Ok)) {
+      QVERIFY(alerts.messages.empty());
+      QVERIFY(window->RdFld().Visible() && window->RdText().Visible());
+      QCOMPARE(QString::fromStdString(window->RdFld().Text()), shown);
+      return;
+    }
+    QCOMPARE(alerts.messages.size(), size_t{1});
+    QCOMPARE(alerts.messages[0], std::string(kMessages[status]));
+    rt::TextField& focused = (status == 1 || status == 4)   ? window->RxxFld()
+                             : (status == 2 || status == 5) ? window->RyyFld()
+                                                            : window->RxyFld();
+    QVERIFY(focused.HasFocus());
+    QVERIFY(!window->RdFld().Visible() && !window->RdText().Visible());
+    QCOMPARE(window->RdFld().Text(), std::string());
+    // The inputs are never changed by Compute.
+    QCOMPARE(QString::fromStdString(window->RxxFld().Text()), rxx);
+  }
+
+  void stopLeavesEarlierResultShown() {
+    AlertRecorder alerts;
+    Enter(".40", ".86", ".26");
+    Press(window->ComputeCanvas());
+    window->RxyFld().SetText("");
+    Press(window->ComputeCanvas(), QPoint(2, 2));
+    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[3]});
+    QVERIFY(window->RdFld().Visible() && window->RdText().Visible());
+    QCOMPARE(window->RdFld().Text(), std::string(".4433"));
+    QCOMPARE(window->RdText().Value(), std::string("Corrected Reliability"));
+  }
+
+  void typedAsAUserWould() {
+    AlertRecorder alerts;
+    QTest::keyClicks(window->RxxFld().Widget(), ".40");
+    QTest::keyClick(window->RxxFld().Widget(), Qt::Key_Tab);
+    QVERIFY(window->RyyFld().HasFocus());
+    QTest::keyClicks(window->RyyFld().Widget(), ".86");
+    QTest::keyClick(window->RyyFld().Widget(), Qt::Key_Tab);
+    QTest::keyClicks(window->RxyFld().Widget(), ".26");
+    Press(window->ComputeCanvas());
+    QCOMPARE(window->RdFld().Text(), std::string(".4433"));
+    QCOMPARE(alerts.beeps, 0);
+  }
+
+  void messageIsARealModalBox() {
+    QString seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        seen = box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    closer.start(10);
+    window->RyyFld().SetFocus();
+    Press(window->ComputeCanvas());
+    QCOMPARE(seen, QString(kMessages[1]));
+    QVERIFY(window->RxxFld().HasFocus());
+  }
+
+  void keyFilters_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    struct Key {
+      const char* name;
+      int key;
+      const char* text;
+    };
+    const Key accepted[] = {{"0", Qt::Key_0, "0"}, {"5", Qt::Key_5, "5"}, {"9", Qt::Key_9, "9"},
+                            {"period", Qt::Key_Period, "."}};
+    const Key refused[] = {{"comma", Qt::Key_Comma, ","},      {"space", Qt::Key_Space, " "},
+                           {"plus", Qt::Key_Plus, "+"},        {"e", Qt::Key_E, "e"},
+                           {"return", Qt::Key_Return, ""},     {"enter", Qt::Key_Enter, ""},
+                           {"escape", Qt::Key_Escape, ""},     {"left", Qt::Key_Left, ""},
+                           {"right", Qt::Key_Right, ""},       {"up", Qt::Key_Up, ""},
+                           {"down", Qt::Key_Down, ""},         {"delete", Qt::Key_Delete, ""},
+                           {"arabic-indic three", Qt::Key_unknown, "\u0663"}};
+    for (const char* field : {"RxxFld", "RyyFld", "RxyFld"}) {
+      for (const Key& k : accepted)
+        QTest::addRow("%s %s", field, k.name) << field << k.key << k.text << true;
+      for (const Key& k : refused)
+        QTest::addRow("%s %s", field, k.name) << field << k.key << k.text << false;
+      QTest::addRow("%s minus", field) << field << int(Qt::Key_Minus) << "-"
+                                       << (QString(field) == "RxyFld");
+    }
+  }
+  void keyFilters() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    AlertRecorder alerts;
+    rt::TextField& target = FieldNamed(field);
+    target.SetText("1");
+    auto* widget = target.Widget();
+    target.SetFocus();
+    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QCOMPARE(alerts.beeps, accepted ? 0 : 1);
+    if (accepted && !text.isEmpty()) QCOMPARE(QString::fromStdString(target.Text()), "1" + text);
+    if (!accepted) QCOMPARE(target.Text(), std::string("1"));
+  }
+
+  void backspaceAndTabPass() {
+    AlertRecorder alerts;
+    window->RxyFld().SetText("-.5");
+    window->RxyFld().SetFocus();
+    QTest::keyClick(window->RxyFld().Widget(), Qt::Key_End);  // refused, beeps once
+    QTest::keyClick(window->RxyFld().Widget(), Qt::Key_Backspace);
+    QCOMPARE(window->RxyFld().Text(), std::string("-."));
+    QTest::keyClick(window->RxyFld().Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(window->RyyFld().HasFocus());
+    QCOMPARE(alerts.beeps, 1);
+  }
+
+  void filterJudgesEachKeyAlone() {
+    AlertRecorder alerts;
+    QTest::keyClicks(window->RxyFld().Widget(), "1e-3");
+    QCOMPARE(window->RxyFld().Text(), std::string("1-3"));
+    QCOMPARE(alerts.beeps, 1);
+    QTest::keyClicks(window->RxxFld().Widget(), "..0.8.5");
+    QCOMPARE(window->RxxFld().Text(), std::string("..0.8.5"));
+    QTest::keyClicks(window->RxyFld().Widget(), "--");
+    QCOMPARE(window->RxyFld().Text(), std::string("1-3--"));
+    QCOMPARE(alerts.beeps, 1);
+  }
+
+  void pasteThroughTheEditMenuIsNotFiltered() {
+    AlertRecorder alerts;
+    window->RyyFld().SetFocus();
+    QGuiApplication::clipboard()->setText("-abc 1,5");
+    auto* paste = window->Widget()->findChild<QAction*>("EditPaste");
+    QVERIFY(paste);
+    paste->trigger();
+    QCOMPARE(window->RyyFld().Text(), std::string("-abc 1,5"));
+    QCOMPARE(alerts.beeps, 0);
+    window->RxxFld().SetText(".5");
+    window->RxyFld().SetText(".5");
+    Press(window->ComputeCanvas());
+    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[5]});
+  }
+
+  void clearBeforeAnyComputation() {
+    window->RxyFld().SetFocus();
+    Press(window->ClearCanvas());
+    QVERIFY(window->RxxFld().HasFocus());
+    QVERIFY(!window->RdFld().Visible() && !window->RdText().Visible());
+  }
+
+  void clearAfterAComputation_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("from criterion") << "RxxFld";
+    QTest::newRow("from predictor") << "RyyFld";
+    QTest::newRow("from correlation") << "RxyFld";
+  }
+  void clearAfterAComputation() {
+    QFETCH(QString, focused);
+    AlertRecorder alerts;
+    Enter(".40", ".86", ".26");
+    Press(window->ComputeCanvas());
+    FieldNamed(focused).SetFocus();
+    Press(window->ClearCanvas(), QPoint(97, 47));
+    QVERIFY(!window->RdFld().Visible() && !window->RdText().Visible());
+    for (auto* field : {&window->RdFld(), &window->RxxFld(), &window->RyyFld(), &window->RxyFld()})
+      QCOMPARE(field->Text(), std::string());
+    QVERIFY(window->RxxFld().HasFocus());
+    QCOMPARE(window->RdText().Value(), std::string("Corrected Reliability"));
+    QCOMPARE(alerts.beeps, 0);
+    Press(window->ComputeCanvas());
+    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[1]});
+  }
+};
+
+QTEST_MAIN(CalculatorTest)
+#include "test_calculator.moc"
