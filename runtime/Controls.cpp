@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "runtime/Picture.h"
 #include "runtime/Runtime.h"
@@ -201,7 +202,9 @@ void TextField::SetProperties(const TextFieldProps& p) {
   field->setPalette(palette);
   field->setFrame(p.HasBorder);
   field->setEchoMode(p.Password ? QLineEdit::Password : QLineEdit::Normal);
-  field->setMaxLength(p.MaximumCharactersAllowed > 0 ? p.MaximumCharactersAllowed : 32767);
+  // 0 means no limit; Qt's own default would cut a long paste at 32767 characters.
+  field->setMaxLength(p.MaximumCharactersAllowed > 0 ? p.MaximumCharactersAllowed
+                                                     : std::numeric_limits<int>::max());
   field->setPlaceholderText(ToQt(p.Hint));
   SetText(p.Text);
 }

@@ -1,6 +1,8 @@
 #include "runtime/Runtime.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QShortcut>
 #include <QMessageBox>
 #include <QString>
 #include <memory>
@@ -25,6 +27,9 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   const QString title = parent ? parent->windowTitle() : QApplication::applicationDisplayName();
   QMessageBox box(icon, title, ToQt(text), QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
+  // Copy puts the message on the clipboard, on every platform, for a report or a question.
+  QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated,
+                   [&box] { QGuiApplication::clipboard()->setText(box.text()); });
   box.exec();
 }
 
