@@ -1,6 +1,7 @@
 #include "runtime/Numbers.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,28 @@ bool IsPlainDecimal(std::string_view text) {
   return i == text.size();
 }
 
+// The power of ten of the first significant digit of a plain decimal without sign (1e5 and
+// 100000 are of order 5, 0.001 of order -3), saturated far beyond any double's range.
+int64_t DecimalOrder(std::string_view text) {
+  const size_t e = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, e);
+  int64_t exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = text.substr(e + 1);
+    const bool negative = digits.front() == '-';
+    if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+    for (char c : digits) exponent = std::min<int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
+    if (negative) exponent = -exponent;
+  }
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const int64_t order = first < point ? static_cast<int64_t>(point - first - 1)
+                                      : -static_cast<int64_t>(first - point);
+  // Bounded by the text's length and the saturated exponent: no overflow.
+  return order + exponent;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
@@ -70,11 +93,9 @@ double Val(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (end != text.data() + text.size()) return kNaN;
   if (error == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone on overflow and underflow; tell the two apart by the
-    // exponent's sign so that 1e999 is infinite and 1e-999 is zero.
-    const bool tiny = text.find("e-") != std::string_view::npos ||
-                      text.find("E-") != std::string_view::npos;
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    // from_chars leaves the value alone on overflow and underflow: a number of a positive
+    // decimal order is too large, any other too small.
+    value = DecimalOrder(text) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
 }

@@ -25,6 +25,11 @@ class NumbersTest : public QObject {
     QTest::newRow("exponent with sign") << "2.5E+2" << 250.0;
     QTest::newRow("huge exponent") << "1e999" << inf;
     QTest::newRow("tiny exponent") << "1e-999" << 0.0;
+    QTest::newRow("huge without exponent") << QString(400, '9') << inf;
+    QTest::newRow("tiny without exponent") << "0." + QString(400, '0') + "1" << 0.0;
+    QTest::newRow("tiny despite a positive exponent") << "0." + QString(400, '0') + "1e5" << 0.0;
+    QTest::newRow("huge despite a negative exponent") << QString(400, '9') + "e-5" << inf;
+    QTest::newRow("negative tiny") << "-1e-999" << -0.0;
     QTest::newRow("two periods") << "0.8.5" << nan;
     QTest::newRow("lone period") << "." << nan;
     QTest::newRow("blanks only") << "  " << nan;

@@ -50,10 +50,19 @@ class Session:
         os.close(write)
         number = os.read(read, 16).decode().strip()
         os.close(read)
+        if not number:
+            raise RuntimeError("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.x = xdisplay.Display(":" + number)
+        self.x = wait_for(lambda: self.connect(":" + number), "the X server", timeout=20)
         self.app = subprocess.Popen([program], env=self.env, stderr=subprocess.DEVNULL)
+
+    @staticmethod
+    def connect(name):
+        try:
+            return xdisplay.Display(name)
+        except Exception:  # the server may take a moment to accept connections
+            return None
 
     def close(self):
         if self.app.poll() is None:
@@ -180,14 +189,18 @@ def main_road(program):
             session.keys("Return")
             wait_for(lambda: len(session.windows()) == 1, "the message box to close")
 
-        # Help opens the help window; the logo brings back the about box.
+        # The logo brings back the about box, which a key dismisses again.
+        session.click(calculator, LOGO)
+        check(wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box again")
+              is not None, "the logo shows the about box again")
+        session.keys("space")
+        check(wait_for(lambda: ABOUT_TITLE not in session.windows().values(),
+                       "the about box to hide"), "a key dismisses the about box again")
+
+        # Help opens the help window.
         session.click(calculator, HELP)
         check(wait_for(lambda: session.window_titled("Orvalen Info"), "the help window")
               is not None, "Help opens the help window")
-        session.click(calculator, LOGO)
-        check(wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box again")
-              is not None,
-              "the logo shows the about box again")
 
         # Closing the calculator window ends the run with status 0.
         session.close_window(calculator)
