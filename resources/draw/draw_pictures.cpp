@@ -1,4 +1,5 @@
-// Draws the logo and the three picture buttons, each at 1x and @2x.
+// Draws the logo and the three picture buttons, each at 1x and @2x, and the
+// application icon from the logo at the hicolor sizes under icons/.
 // Build and run from the repository root:
 //   g++ -std=c++20 -fPIC -Wall -Wextra -Wpedantic resources/draw/draw_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_pictures && /tmp/draw_pictures resources
 
@@ -49,18 +50,46 @@ bool writePair(const QDir &dir, const QString &name, QSize logical, const Drawer
     return true;
 }
 
-void drawLogo(QPainter &p, qreal scale)
+// Below this many pixels the logo's axes, eleven dots and thin line blur
+// into a smudge, so the icon keeps only the tile, a few big dots and a bold line.
+constexpr int smallIconLimit = 48;
+
+void drawSimpleEmblem(QPainter &p)
+{
+    // No axes: at this size they would only be a grey haze along two edges.
+    // The dots alternate sides of the line, just far enough to stay separate from it.
+    const std::array<QPointF, 5> points{{{40, 68}, {56, 108}, {70, 46}, {86, 86}, {102, 22}}};
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const QPointF &pt : points)
+        p.drawEllipse(pt, 10, 10);
+
+    p.setPen(QPen(QColor(0xFF, 0xC2, 0x33), 14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(32, 100), QPointF(108, 44));
+}
+
+// Draws the emblem on the logo's 140 x 140 grid, scaled to the target.
+void drawEmblem(QPainter &p, qreal scale, bool simple)
 {
     p.scale(scale, scale);
 
-    // A small inset keeps the anti-aliased edge inside the image.
-    const QRectF tile(5, 5, 130, 130);
+    // A small inset keeps the anti-aliased edge inside the image. Small icons
+    // instead put the edge on whole device pixels, where a fractional inset
+    // would leave a washed-out rim a pixel wide.
+    const qreal device = 1 / scale;
+    const QRectF tile = simple ? QRectF(0.5 * device, 0.5 * device, 140 - device, 140 - device)
+                               : QRectF(5, 5, 130, 130);
     QLinearGradient face(tile.topLeft(), tile.bottomRight());
     face.setColorAt(0.0, QColor(0x24, 0x36, 0xB0));
     face.setColorAt(1.0, QColor(0x00, 0x00, 0x6A));
-    p.setPen(QPen(QColor(0x00, 0x00, 0x50), 1.5));
+    p.setPen(QPen(QColor(0x00, 0x00, 0x50), simple ? device : 1.5));
     p.setBrush(face);
     p.drawRoundedRect(tile, 26, 26);
+
+    if (simple) {
+        drawSimpleEmblem(p);
+        return;
+    }
 
     // Faint axes so the dots read as a scatter plot rather than decoration.
     QPen axis(QColor(255, 255, 255, 110), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -86,6 +115,35 @@ void drawLogo(QPainter &p, qreal scale)
     // The regression line goes on top so it stays unbroken.
     p.setPen(QPen(QColor(0xFF, 0xC2, 0x33), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(36, 99.5), QPointF(108, 47.5));
+}
+
+void drawLogo(QPainter &p, qreal scale)
+{
+    drawEmblem(p, scale, false);
+}
+
+bool writeIcons(const QDir &dir)
+{
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString sub = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        if (!dir.mkpath(sub)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.filePath(sub)));
+            return false;
+        }
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            drawEmblem(p, size / qreal(logoSize.width()), size < smallIconLimit);
+        }
+        const QString file = dir.filePath(sub + QStringLiteral("/trulinex.png"));
+        if (!image.save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
 }
 
 struct ButtonStyle {
@@ -186,5 +244,6 @@ int main(int argc, char *argv[])
     // The help button's picture is the one the window loads as Info.png.
     ok = writePair(dir, QStringLiteral("Info"), buttonSize, button(QStringLiteral("Help"), secondary)) && ok;
     ok = writePair(dir, QStringLiteral("Clear"), buttonSize, button(QStringLiteral("Clear"), secondary)) && ok;
+    ok = writeIcons(dir) && ok;
     return ok ? 0 : 1;
 }
