@@ -7,6 +7,8 @@
 #include "calculator/ControlWnd.h"
 
 #include "calculator/CorrectedCorrelation.h"
+#include "info/AboutWnd.h"
+#include "info/helpWnd.h"
 #include "runtime/Numbers.h"
 #include "runtime/Runtime.h"
 #include "shell/MenuBar1.h"
@@ -267,8 +269,15 @@ bool ControlWnd::ClearCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) {
   return false;
 }
 
-bool ControlWnd::HelpCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) { return false; }
-bool ControlWnd::ImageWell1_MouseDown(rt::ImageWell&, int64_t, int64_t) { return false; }
+bool ControlWnd::HelpCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) {
+  helpWnd::Instance().Show();
+  return false;
+}
+
+bool ControlWnd::ImageWell1_MouseDown(rt::ImageWell&, int64_t, int64_t) {
+  AboutWnd::Instance().Show();
+  return false;
+}
 
 rt::MenuItem& ControlWnd::MenuEntry(const std::string& name) {
   const rt::MenuItem* bar = GetMenuBar();
@@ -293,7 +302,12 @@ rt::MenuItem& ControlWnd::EditUndo() { return MenuEntry("EditUndo"); }
 rt::MenuItem& ControlWnd::FileMenu() { return MenuEntry("FileMenu"); }
 rt::MenuItem& ControlWnd::FileQuit() { return MenuEntry("FileQuit"); }
 
-void ControlWnd::AddMenuHandlers() {}
+// The "About" command is declined; no entry of the menu bar bears that name.
+void ControlWnd::AddMenuHandlers() { AddMenuHandler("About", &ControlWnd::About_Action); }
+
 void ControlWnd::Event_Open() {}
-void ControlWnd::Event_Close() {}
+
+// The calculator is the program's main window: closing it ends the run.
+void ControlWnd::Event_Close() { rt::Quit(0); }
+
 bool ControlWnd::About_Action() { return false; }

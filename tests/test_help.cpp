@@ -1,0 +1,298 @@
+// The calculator's way to the help window and back to the about box, the help window as
+// built, and the end of the run when the calculator closes.
+
+#include <QFile>
+#include <QMainWindow>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include "calculator/ControlWnd.h"
+#include "calculator/CorrectedCorrelation.h"
+#include "info/AboutWnd.h"
+#include "info/helpWnd.h"
+#include "runtime/Numbers.h"
+#include "runtime/Runtime.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+int CountOf(const char* className) {
+  int count = 0;
+  for (rt::Window* window : rt::Windows())
+    count += QString(typeid(*window).name()).endsWith(className);
+  return count;
+}
+
+void Press(rt::RectControl& control, QPoint at = QPoint(10, 10)) {
+  QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, at);
+}
+
+QStringList Lines(const std::string& text) {
+  return QString::fromStdString(text).split(QLatin1Char('\r'));
+}
+
+// Everything a press on the calculator could disturb: its inputs, its result, whether it is
+// on the screen, and how many windows there are.
+QStringList StateOf(ControlWnd& calculator) {
+  return {QString::fromStdString(calculator.RxxFld().Text()),
+          QString::fromStdString(calculator.RyyFld().Text()),
+          QString::fromStdString(calculator.RxyFld().Text()),
+          QString::fromStdString(calculator.RdFld().Text()),
+          QString::number(calculator.RdFld().Visible()),
+          QString::number(calculator.RdText().Visible()),
+          QString::number(calculator.Visible()),
+          QString::number(rt::Windows().size())};
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+  Q_OBJECT
+
+  ControlWnd* calculator = nullptr;
+
+  // A calculator with a computed result on show, so that any disturbance would show.
+  void ComputeFirstExample() {
+    calculator->RxxFld().SetText(".40");
+    calculator->RyyFld().SetText(".86");
+    calculator->RxyFld().SetText(".26");
+    Press(calculator->ComputeCanvas());
+    QCOMPARE(calculator->RdFld().Text(), std::string(".4433"));
+  }
+
+  helpWnd& PressHelp(QPoint at = QPoint(49, 24)) {
+    Press(calculator->HelpCanvas(), at);
+    return helpWnd::Instance();
+  }
+
+  // The about box gives way to the calculator at a key press, as the user would dismiss it.
+  static void PressAKeyIn(AboutWnd& about) {
+    QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
+    QTest::keyClick(about.Widget(), Qt::Key_Space);
+    QVERIFY(!about.Visible());
+  }
+
+ private slots:
+  void init() {
+    rt::testing::SetTimerPeriodScale(0.01);  // the about box's 4 s become 40 ms
+    calculator = &ControlWnd::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(calculator->Widget()));
+  }
+  void cleanup() {
+    CloseAllWindows();
+    rt::testing::ResetQuit();
+  }
+
+  void oneHelpWindowHoweverOftenHelpIsPressed() {
+    QCOMPARE(CountOf("helpWnd"), 0);
+    helpWnd& help = PressHelp(QPoint(2, 2));
+    QCOMPARE(CountOf("helpWnd"), 1);
+    QVERIFY(help.Visible());
+    QCOMPARE(&PressHelp(QPoint(95, 45)), &help);
+    QCOMPARE(&PressHelp(), &help);
+    QCOMPARE(CountOf("helpWnd"), 1);
+
+    help.Widget()->showMinimized();
+    QVERIFY(help.Minimized());
+    QCOMPARE(&helpWnd::Instance(), &help);  // the accessor neither rebuilds nor restores
+    QVERIFY(help.Minimized());
+    QCOMPARE(&PressHelp(), &help);
+    QVERIFY(!help.Minimized());
+    QVERIFY(help.Visible());
+    QCOMPARE(CountOf("helpWnd"), 1);
+  }
+
+  void editsLastAsLongAsTheWindow() {
+    helpWnd& help = PressHelp();
+    const std::string shipped = help.EditField1().Value();
+    auto* area = static_cast<QTextEdit*>(help.EditField1().Widget());
+    area->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(area, "My notes. ");
+    const std::string edited = help.EditField1().Value();
+    QCOMPARE(edited, "My notes. " + shipped);
+
+    QCOMPARE(PressHelp().EditField1().Value(), edited);
+
+    help.Close();
+    QCOMPARE(CountOf("helpWnd"), 0);
+    QVERIFY(!rt::QuitRequested());  // only the calculator ends the run
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(PressHelp().EditField1().Value(), shipped);
+    QCOMPARE(CountOf("helpWnd"), 1);
+  }
+
+  void helpTextIsTheShippedFile() {
+    QFile file(QFINDTESTDATA("../resources/help.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::string text = PressHelp().EditField1().Value();
+    QCOMPARE(text, file.readAll().toStdString());  // byte for byte, CRs and the last line kept
+    QVERIFY(text.find('\n') == std::string::npos);
+
+    const QStringList lines = Lines(text);
+    QCOMPARE(lines.size(), 27);
+    QCOMPARE(lines[0], QString("Trulinex"));
+    QCOMPARE(lines[9], QString("Example"));
+    QCOMPARE(lines[12], QString("Example"));
+    QCOMPARE(lines[16], QString("References"));
+    const QList<int> empty{1, 3, 5, 7, 8, 11, 14, 15, 18, 20, 21, 23, 25};
+    for (int i = 0; i < lines.size(); ++i)
+      QVERIFY2(lines[i].isEmpty() == empty.contains(i), qPrintable(QString("line %1").arg(i)));
+  }
+
+  void helpWindowAsBuilt() {
+    helpWnd& help = PressHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(help.Widget()));
+    auto* window = static_cast<QMainWindow*>(help.Widget());
+    QCOMPARE(window->windowTitle(), QString("Orvalen Info"));
+    QCOMPARE(help.Content()->size(), QSize(550, 500));
+    QCOMPARE(window->minimumSize(), window->maximumSize());  // cannot be resized
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(help.GetMenuBar() == nullptr);
+    QCOMPARE(help.ControlCount(), 1);
+
+    rt::TextArea& text = help.EditField1();
+    QCOMPARE(QRect(text.Left(), text.Top(), text.Width(), text.Height()), QRect(-1, -1, 551, 498));
+    QVERIFY(!text.ReadOnly());
+    QVERIFY(!text.TabStop());
+    auto* area = static_cast<QTextEdit*>(text.Widget());
+    QCOMPARE(area->font().pixelSize(), 12);
+    QCOMPARE(area->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(area->palette().color(QPalette::Base), QColor(Qt::white));
+
+    // The long paragraphs wrap at the area's width and are reached by scrolling down only.
+    QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QVERIFY(area->document()->findBlockByNumber(2).layout()->lineCount() > 1);
+  }
+
+  void workedExamplesAgreeWithTheComputation_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("rxx");
+    QTest::addColumn<QString>("ryy");
+    QTest::addColumn<QString>("ryyAsWritten");
+    QTest::addColumn<QString>("rxy");
+    QTest::addColumn<QString>("corrected");
+    // clang-format off
+    QTest::newRow("first, both tests") << 10 << ".40" << ".86" << ".86" << ".26" << ".4433";
+    QTest::newRow("second, criterion only") << 13 << ".70" << "1" << "1.0" << ".37" << ".4422";
+    QTest::newRow("second, both tests") << 13 << ".70" << ".88" << ".88" << ".37" << ".4714";
+    // clang-format on
+  }
+  void workedExamplesAgreeWithTheComputation() {
+    QFETCH(int, line);
+    QFETCH(QString, rxx);
+    QFETCH(QString, ryy);
+    QFETCH(QString, ryyAsWritten);
+    QFETCH(QString, rxy);
+    QFETCH(QString, corrected);
+    const QString example = Lines(PressHelp().EditField1().Value())[line];
+    for (const QString& figure : {rxx, ryyAsWritten, rxy, corrected}) {
+      // A figure on its own, not the tail or head of a longer number.
+      const QRegularExpression alone("(?<![0-9.])" + QRegularExpression::escape(figure) +
+                                     "(?![0-9])");
+      QVERIFY2(example.contains(alone), qPrintable(figure));
+    }
+    const Correction result =
+        CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
+    QCOMPARE(result.status, Check::Ok);
+    QCOMPARE(QString::fromStdString(rt::Format(result.rd, ".0000")), corrected);
+  }
+
+  void logoBringsBackTheHiddenAboutBox_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("hidden by a key press") << true;
+    QTest::newRow("hidden by Hide") << false;
+  }
+  void logoBringsBackTheHiddenAboutBox() {
+    QFETCH(bool, byKey);
+    rt::testing::SetTimerPeriodScale(10);  // keeps the box's own timer out of the way
+    AboutWnd& about = AboutWnd::Instance();
+    if (byKey)
+      PressAKeyIn(about);
+    else
+      about.Hide();
+    QVERIFY(!about.Visible());
+    ComputeFirstExample();
+    const QStringList before = StateOf(*calculator);
+
+    Press(calculator->ImageWell1(), QPoint(70, 70));
+    QCOMPARE(&AboutWnd::Instance(), &about);
+    QVERIFY(about.Visible());
+    QCOMPARE(CountOf("AboutWnd"), 1);
+    QCOMPARE(StateOf(*calculator), before);
+  }
+
+  void logoAfterTheAboutBoxWasClosedBuildsANewOne() {
+    AboutWnd& old = AboutWnd::Instance();
+    PressAKeyIn(old);
+    old.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(CountOf("AboutWnd"), 0);
+    QVERIFY(!rt::QuitRequested());
+    calculator->RxxFld().SetText(".85");
+
+    Press(calculator->ImageWell1(), QPoint(3, 130));
+    QCOMPARE(CountOf("AboutWnd"), 1);
+    AboutWnd& about = AboutWnd::Instance();
+    QVERIFY(about.Visible());
+    QVERIFY(about.Timer1().Armed());  // a timer of its own, as at launch
+    QTRY_VERIFY(!about.Visible());
+    QVERIFY(calculator->Visible());
+    QCOMPARE(CountOf("ControlWnd"), 1);
+    QCOMPARE(calculator->RxxFld().Text(), std::string(".85"));
+  }
+
+  void copyrightNoticeAndAboutCommandChangeNothing() {
+    AlertRecorder alerts;
+    ComputeFirstExample();
+    const QStringList before = StateOf(*calculator);
+
+    Press(calculator->StaticText6(), QPoint(20, 6));
+    rt::Label& notice = calculator->StaticText6();
+    QVERIFY(!notice.MouseDown.Raise(notice, 20, 6));  // the handler too, press left unconsumed
+    QVERIFY(calculator->HasMenuHandler("About"));
+    QVERIFY(!calculator->HandleMenuCommand("About"));
+
+    QCOMPARE(StateOf(*calculator), before);
+    QVERIFY(alerts.messages.empty());
+    QCOMPARE(alerts.beeps, 0);
+    QVERIFY(!rt::QuitRequested());
+  }
+
+  void closingTheCalculatorQuitsWithStatusZero_data() {
+    QTest::addColumn<bool>("helpOpen");
+    QTest::addColumn<bool>("aboutOpen");
+    QTest::newRow("alone") << false << false;
+    QTest::newRow("help window open") << true << false;
+    QTest::newRow("about box open") << false << true;
+    QTest::newRow("both open") << true << true;
+  }
+  void closingTheCalculatorQuitsWithStatusZero() {
+    QFETCH(bool, helpOpen);
+    QFETCH(bool, aboutOpen);
+    AlertRecorder alerts;
+    if (helpOpen) PressHelp();
+    if (aboutOpen) Press(calculator->ImageWell1());
+    QCOMPARE(CountOf("helpWnd"), int(helpOpen));
+    QCOMPARE(CountOf("AboutWnd"), int(aboutOpen));
+    QVERIFY(!rt::QuitRequested());
+
+    calculator->Close();
+    QVERIFY(rt::QuitRequested());
+    QCOMPARE(rt::ExitStatus(), 0);
+    QVERIFY(alerts.messages.empty());  // no question asked
+    QCOMPARE(CountOf("ControlWnd"), 0);
+  }
+};
+
+QTEST_MAIN(HelpTest)
+#include "test_help.moc"
