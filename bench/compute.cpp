@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   Silent silent;
   rt::SetAlertSink(&silent);
   ControlWnd& window = ControlWnd::Instance();
+  if (!QTest::qWaitForWindowActive(window.Widget())) return 1;  // paste acts on the focus
   const QPoint centre(49, 24);
 
   const double bare = Measure(20000, [&] {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     }
     QTest::mouseClick(window.ComputeCanvas().Widget(), Qt::LeftButton, {}, centre);
   });
+  if (window.RxyFld().Text().size() != 1 << 20) return 1;
   std::printf("1 MB paste into each field, then Compute: %.1f ms (ratio %.0f to a press)\n",
               pasted / 1e6, pasted / compute);
   rt::RunFinalisers();

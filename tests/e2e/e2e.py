@@ -42,7 +42,7 @@ def wait_for(predicate, what, timeout=10.0):
 class Session:
     """One run of the program on a private X display."""
 
-    def __init__(self, program):
+    def __init__(self, program, wrapper=()):
         read, write = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
@@ -55,7 +55,8 @@ class Session:
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.x = wait_for(lambda: self.connect(":" + number), "the X server", timeout=20)
-        self.app = subprocess.Popen([program], env=self.env, stderr=subprocess.DEVNULL)
+        self.app = subprocess.Popen([*wrapper, program], env=self.env, stderr=subprocess.DEVNULL)
+        self.pid = self.app.pid
 
     @staticmethod
     def connect(name):
@@ -85,7 +86,7 @@ class Session:
             if attributes.map_state != X.IsViewable:
                 continue
             pid = child.get_full_property(self.x.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
-            if pid and pid.value[0] == self.app.pid:
+            if pid and pid.value[0] == self.pid:
                 name = child.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
                 found[child.id] = name.value.decode() if name else ""
         return found
