@@ -50,6 +50,8 @@ def main(program):
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o700)
         os.environ["XDG_RUNTIME_DIR"] = work  # as in a desktop session
+        # LeakSanitizer cannot run under strace; the end-to-end test looks for leaks.
+        os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         trace = os.path.join(work, "trace")
         session = e2e.Session(program, ["strace", "-f", "-qq", "-o", trace,
                                         "-e", "trace=%file,%network,%desc"])
