@@ -2,13 +2,14 @@
 // picture, shown and closed again as soon as it is on the screen. Prints the peak resident
 // memory in KiB.
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <sys/resource.h>
 
 int main(int argc, char** argv) {
   int status = 0;

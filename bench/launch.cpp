@@ -1,11 +1,12 @@
 // The program's launch, up to the about box on screen and back out, for the launch benchmark.
 // Prints the peak resident memory in KiB.
 
+#include <sys/resource.h>
+
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "info/AboutWnd.h"
 #include "runtime/Runtime.h"

@@ -21,23 +21,16 @@ constexpr rt::Color kCaptionColour{0x00, 0x00, 0x80};  // navy, shared with the 
 const rt::WindowProps kWindow{
     .Width = 560,
     .Height = 480,
-    .MinimumWidth = 64,
-    .MinimumHeight = 64,
-    .MaximumWidth = 32000,
-    .MaximumHeight = 32000,
     .Type = rt::kWindowDocument,
     .Title = "Merovane",
     .HasCloseButton = true,
     .HasMinimizeButton = true,
     .HasMaximizeButton = false,
-    .HasFullScreenButton = false,
     .Resizeable = false,
-    .FullScreen = false,
     .DefaultLocation = rt::kPlaceCentred,
     .Visible = true,
     .HasBackgroundColor = true,
     .BackgroundColor = rt::kWhite,
-    .MenuBarVisible = true,
 };
 
 // The four text fields differ only in place, tab index, and which one is the hidden,
@@ -75,8 +68,15 @@ rt::LabelProps Caption(int left, int top, int width, int height, int tabIndex,
 }
 
 rt::CanvasProps PictureButton(int left, int tabIndex) {
-  return {.Left = left, .Top = 412, .Width = 98, .Height = 48, .TabIndex = tabIndex,
-          .Visible = true, .Enabled = true, .TabStop = true, .AllowFocus = false};
+  return {.Left = left,
+          .Top = 412,
+          .Width = 98,
+          .Height = 48,
+          .TabIndex = tabIndex,
+          .Visible = true,
+          .Enabled = true,
+          .TabStop = true,
+          .AllowFocus = false};
 }
 
 const rt::TextFieldProps kRdFld = Field(238, 298, 4, true);
@@ -108,8 +108,13 @@ const rt::LabelProps kStaticText7 = [] {
   props.Bold = true;
   return props;
 }();
-const rt::ImageWellProps kImageWell1{.Left = 5, .Top = 5, .Width = 140, .Height = 140,
-                                     .TabIndex = 33, .Visible = true, .Enabled = true,
+const rt::ImageWellProps kImageWell1{.Left = 5,
+                                     .Top = 5,
+                                     .Width = 140,
+                                     .Height = 140,
+                                     .TabIndex = 33,
+                                     .Visible = true,
+                                     .Enabled = true,
                                      .TabStop = true};
 
 // What screen readers announce for the controls whose meaning is in a caption or a picture.

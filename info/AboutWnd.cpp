@@ -17,23 +17,16 @@ constexpr rt::Color kCaptionColour{0x00, 0x00, 0x80};  // navy, shared with the 
 const rt::WindowProps kWindow{
     .Width = 447,
     .Height = 188,
-    .MinimumWidth = 64,
-    .MinimumHeight = 64,
-    .MaximumWidth = 32000,
-    .MaximumHeight = 32000,
     .Type = rt::kWindowDialog,
     .Title = "",
     .HasCloseButton = true,
     .HasMinimizeButton = true,
     .HasMaximizeButton = true,
-    .HasFullScreenButton = false,
     .Resizeable = true,
-    .FullScreen = false,
     .DefaultLocation = rt::kPlaceCentred,
     .Visible = true,
     .HasBackgroundColor = true,
     .BackgroundColor = rt::kWhite,
-    .MenuBarVisible = true,
 };
 
 const rt::LabelProps kStaticText1{.Left = 218,
@@ -65,8 +58,13 @@ const rt::LabelProps kStaticText2{
     .TextAlignment = rt::kAlignCenter,
     .TextColor = kCaptionColour};
 
-const rt::ImageWellProps kImageWell1{.Left = 39, .Top = 22, .Width = 140, .Height = 140,
-                                     .TabIndex = 5, .Visible = true, .Enabled = true,
+const rt::ImageWellProps kImageWell1{.Left = 39,
+                                     .Top = 22,
+                                     .Width = 140,
+                                     .Height = 140,
+                                     .TabIndex = 5,
+                                     .Visible = true,
+                                     .Enabled = true,
                                      .TabStop = true};
 
 const rt::TimerProps kTimer1{.Period = 4000, .RunMode = rt::kTimerSingle};

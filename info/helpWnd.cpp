@@ -13,23 +13,15 @@ namespace {
 const rt::WindowProps kWindow{
     .Width = 550,
     .Height = 500,
-    .MinimumWidth = 64,
-    .MinimumHeight = 64,
-    .MaximumWidth = 32000,
-    .MaximumHeight = 32000,
     .Type = rt::kWindowDocument,
     .Title = "Orvalen Info",
     .HasCloseButton = true,
     .HasMinimizeButton = true,
     .HasMaximizeButton = false,
-    .HasFullScreenButton = false,
     .Resizeable = false,
-    .FullScreen = false,
     .DefaultLocation = rt::kPlaceStaggered,
     .Visible = true,
     .HasBackgroundColor = false,
-    .BackgroundColor = rt::kWhite,
-    .MenuBarVisible = true,
 };
 
 // Flush with the window's left, top and right edges (its left and top borders fall just

@@ -43,9 +43,12 @@ QFont MakeFont(const std::string& name, int size, bool bold, bool italic, bool u
 
 Qt::Alignment HorizontalAlignment(int alignment) {
   switch (alignment) {
-    case kAlignCenter: return Qt::AlignHCenter;
-    case kAlignRight: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case kAlignCenter:
+      return Qt::AlignHCenter;
+    case kAlignRight:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
   }
 }
 
@@ -209,7 +212,9 @@ void TextField::SetProperties(const TextFieldProps& p) {
   SetText(p.Text);
 }
 
-std::string TextField::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
+std::string TextField::Text() const {
+  return static_cast<QLineEdit*>(Widget())->text().toStdString();
+}
 void TextField::SetText(const std::string& text) {
   static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text));
 }
@@ -247,7 +252,9 @@ void Label::SetValue(const std::string& text) {
 bool Label::Multiline() const { return static_cast<QLabel*>(Widget())->wordWrap(); }
 bool Label::Bold() const { return Widget()->font().bold(); }
 int Label::FontSize() const { return fontSize_; }
-int Label::TextAlignment() const { return AlignmentOf(static_cast<QLabel*>(Widget())->alignment()); }
+int Label::TextAlignment() const {
+  return AlignmentOf(static_cast<QLabel*>(Widget())->alignment());
+}
 
 // Canvas
 

@@ -91,8 +91,8 @@ class RectControl : public Control {
  protected:
   RectControl(Window& owner, std::string name) : Control(owner, std::move(name)) {}
   void Adopt(QWidget* widget);
-  void ApplyRect(int left, int top, int width, int height, int tabIndex, bool visible,
-                 bool enabled, bool tabStop);
+  void ApplyRect(int left, int top, int width, int height, int tabIndex, bool visible, bool enabled,
+                 bool tabStop);
   QWidget* Parent() const;
 
  private:

@@ -1,39 +1,36 @@
-#include <QKeyEvent>
-
 #include "runtime/internal/Keys.h"
 
+#include <QKeyEvent>
+
 namespace rt::internal {
+
+namespace {
+
+// Keys known by their classic control codes rather than by text.
+const struct {
+  int key;
+  const char* code;
+} kControlKeys[] = {
+    {Qt::Key_Backspace, "\x08"}, {Qt::Key_Tab, "\x09"},    {Qt::Key_Backtab, "\x09"},
+    {Qt::Key_Return, "\x0d"},    {Qt::Key_Enter, "\x03"},  {Qt::Key_Escape, "\x1b"},
+    {Qt::Key_Left, "\x1c"},      {Qt::Key_Right, "\x1d"},  {Qt::Key_Up, "\x1e"},
+    {Qt::Key_Down, "\x1f"},      {Qt::Key_Delete, "\x7f"}, {Qt::Key_Home, "\x01"},
+    {Qt::Key_End, "\x04"},       {Qt::Key_Help, "\x05"},   {Qt::Key_PageUp, "\x0b"},
+    {Qt::Key_PageDown, "\x0c"},
+};
+
+const int kModifierKeys[] = {Qt::Key_Shift, Qt::Key_Control,  Qt::Key_Meta,    Qt::Key_Alt,
+                             Qt::Key_AltGr, Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
+
+}  // namespace
 
 std::string KeyText(const QKeyEvent& event) {
   // Qt's ControlModifier is the Command key on macOS; MetaModifier is Control there.
   if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
-  switch (event.key()) {
-    case Qt::Key_Backspace: return "\x08";
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return "\x09";
-    case Qt::Key_Return: return "\x0d";
-    case Qt::Key_Enter: return "\x03";
-    case Qt::Key_Escape: return "\x1b";
-    case Qt::Key_Left: return "\x1c";
-    case Qt::Key_Right: return "\x1d";
-    case Qt::Key_Up: return "\x1e";
-    case Qt::Key_Down: return "\x1f";
-    case Qt::Key_Delete: return "\x7f";
-    case Qt::Key_Home: return "\x01";
-    case Qt::Key_End: return "\x04";
-    case Qt::Key_Help: return "\x05";
-    case Qt::Key_PageUp: return "\x0b";
-    case Qt::Key_PageDown: return "\x0c";
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock: return {};
-    default: break;
-  }
+  for (const auto& control : kControlKeys)
+    if (event.key() == control.key) return control.code;
+  for (int modifier : kModifierKeys)
+    if (event.key() == modifier) return {};
   if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35) return "\x10";
   const QString text = event.text();
   // Keys without text of their own (media keys and the like) raise no KeyDown.

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 
 #include "runtime/Menu.h"
@@ -41,58 +40,66 @@ EditCommand EditCommandNamed(const std::string& name) {
   return EditCommand::None;
 }
 
+// What the Edit commands look at in a text widget.
+struct EditState {
+  bool editable, selection, undo, paste, text;
+};
+
+bool CanEdit(const EditState& state, EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo:
+      return state.editable && state.undo;
+    case EditCommand::Cut:
+    case EditCommand::Clear:
+      return state.editable && state.selection;
+    case EditCommand::Copy:
+      return state.selection;
+    case EditCommand::Paste:
+      return state.editable && state.paste;
+    case EditCommand::SelectAll:
+      return state.text;
+    case EditCommand::None:
+      break;
+  }
+  return false;
+}
+
+// Both kinds of text widget share these slots; only deleting the selection differs.
+template <class W, class DeleteSelection>
+void Edit(W& widget, EditCommand command, DeleteSelection deleteSelection) {
+  switch (command) {
+    case EditCommand::Undo:
+      return widget.undo();
+    case EditCommand::Cut:
+      return widget.cut();
+    case EditCommand::Copy:
+      return widget.copy();
+    case EditCommand::Paste:
+      return widget.paste();
+    case EditCommand::Clear:
+      return deleteSelection();
+    case EditCommand::SelectAll:
+      return widget.selectAll();
+    case EditCommand::None:
+      return;
+  }
+}
+
 // Whether the command can act on the focused widget; acts on it when `run` is set.
 bool EditOn(QWidget* focus, EditCommand command, bool run) {
   if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-    const bool editable = !field->isReadOnly();
-    const bool selection = field->hasSelectedText();
-    bool can = false;
-    switch (command) {
-      case EditCommand::Undo: can = editable && field->isUndoAvailable(); break;
-      case EditCommand::Cut: can = editable && selection; break;
-      case EditCommand::Copy: can = selection; break;
-      case EditCommand::Paste: can = editable; break;
-      case EditCommand::Clear: can = editable && selection; break;
-      case EditCommand::SelectAll: can = !field->text().isEmpty(); break;
-      case EditCommand::None: break;
-    }
-    if (can && run) {
-      switch (command) {
-        case EditCommand::Undo: field->undo(); break;
-        case EditCommand::Cut: field->cut(); break;
-        case EditCommand::Copy: field->copy(); break;
-        case EditCommand::Paste: field->paste(); break;
-        case EditCommand::Clear: field->del(); break;
-        case EditCommand::SelectAll: field->selectAll(); break;
-        case EditCommand::None: break;
-      }
-    }
+    const bool can = CanEdit({!field->isReadOnly(), field->hasSelectedText(),
+                              field->isUndoAvailable(), true, !field->text().isEmpty()},
+                             command);
+    if (can && run) Edit(*field, command, [field] { field->del(); });
     return can;
   }
   if (auto* area = qobject_cast<QTextEdit*>(focus)) {
-    const bool editable = !area->isReadOnly();
-    const bool selection = area->textCursor().hasSelection();
-    bool can = false;
-    switch (command) {
-      case EditCommand::Undo: can = editable && area->document()->isUndoAvailable(); break;
-      case EditCommand::Cut: can = editable && selection; break;
-      case EditCommand::Copy: can = selection; break;
-      case EditCommand::Paste: can = editable && area->canPaste(); break;
-      case EditCommand::Clear: can = editable && selection; break;
-      case EditCommand::SelectAll: can = !area->document()->isEmpty(); break;
-      case EditCommand::None: break;
-    }
-    if (can && run) {
-      switch (command) {
-        case EditCommand::Undo: area->undo(); break;
-        case EditCommand::Cut: area->cut(); break;
-        case EditCommand::Copy: area->copy(); break;
-        case EditCommand::Paste: area->paste(); break;
-        case EditCommand::Clear: area->textCursor().removeSelectedText(); break;
-        case EditCommand::SelectAll: area->selectAll(); break;
-        case EditCommand::None: break;
-      }
-    }
+    const bool can = CanEdit(
+        {!area->isReadOnly(), area->textCursor().hasSelection(),
+         area->document()->isUndoAvailable(), area->canPaste(), !area->document()->isEmpty()},
+        command);
+    if (can && run) Edit(*area, command, [area] { area->textCursor().removeSelectedText(); });
     return can;
   }
   return false;

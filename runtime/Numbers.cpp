@@ -1,7 +1,7 @@
 #include "runtime/Numbers.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 

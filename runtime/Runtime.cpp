@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QShortcut>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QString>
 #include <memory>
 #include <typeinfo>
@@ -84,8 +84,8 @@ int ExitStatus() { return exitStatus; }
 void UnhandledException(const std::exception& error) {
   const auto* runtimeError = dynamic_cast<const RuntimeException*>(&error);
   const std::string className = runtimeError ? runtimeError->ClassName() : "std::exception";
-  std::string text = "An exception of class " + className +
-                     " was not handled. The application must shut down.";
+  std::string text =
+      "An exception of class " + className + " was not handled. The application must shut down.";
   if (*error.what()) text += std::string("\r\r") + error.what();
   sink->ReportError(text);
   Quit(1);

@@ -129,9 +129,10 @@ void Window::ApplyGeometry() {
     content_->setMaximumSize(props_.MaximumWidth, props_.MaximumHeight);
     content_->resize(props_.Width, props_.Height);
     widget_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    const int menuHeight = widget_->menuWidget() && widget_->menuWidget()->isVisibleTo(widget_.get())
-                               ? widget_->menuWidget()->sizeHint().height()
-                               : 0;
+    const int menuHeight =
+        widget_->menuWidget() && widget_->menuWidget()->isVisibleTo(widget_.get())
+            ? widget_->menuWidget()->sizeHint().height()
+            : 0;
     widget_->resize(props_.Width, props_.Height + menuHeight);
   } else {
     content_->setFixedSize(props_.Width, props_.Height);
@@ -155,7 +156,8 @@ void Window::SetMenuBar(MenuBar* bar) {
 
 void Window::Show() {
   if (!placed_) PlaceOnScreen();
-  if (widget_->isMinimized()) widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+  if (widget_->isMinimized())
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
@@ -178,8 +180,10 @@ void Window::PlaceOnScreen() {
     // Down and to the right of the window the user is working in.
     if (QWidget* active = QApplication::activeWindow()) at = active->pos() + QPoint(32, 32);
   }
-  at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() - size.width())));
-  at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() - size.height())));
+  at.setX(std::clamp(at.x(), available.left(),
+                     std::max(available.left(), available.right() - size.width())));
+  at.setY(std::clamp(at.y(), available.top(),
+                     std::max(available.top(), available.bottom() - size.height())));
   widget_->move(at);
 }
 
@@ -247,7 +251,8 @@ void ForgetWindow(Window& window) {
   // Destroy it once control is back in the event loop that closed it; deleteLater waits for
   // that loop even while a modal box runs a nested one.
   auto* token = new QObject(QCoreApplication::instance());
-  QObject::connect(token, &QObject::destroyed, [closing = &window] { DestroyClosedWindow(closing); });
+  QObject::connect(token, &QObject::destroyed,
+                   [closing = &window] { DestroyClosedWindow(closing); });
   token->deleteLater();
 }
 

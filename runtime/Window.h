@@ -31,6 +31,7 @@ inline constexpr int kWindowDialog = 2;
 inline constexpr int kPlaceCentred = 0;
 inline constexpr int kPlaceStaggered = 3;
 
+// The defaults are the values every window of the program shares.
 struct WindowProps {
   int Width = 300, Height = 300;
   int MinimumWidth = 64, MinimumHeight = 64;

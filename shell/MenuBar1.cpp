@@ -36,8 +36,8 @@ const Entry kEditEntries[] = {
 std::unique_ptr<MenuBar1> implicitInstance;
 
 void Build(rt::MenuBar& bar, const Entry& entry) {
-  std::unique_ptr<rt::MenuItem> item = entry.quit ? std::make_unique<rt::QuitMenuItem>()
-                                                  : std::make_unique<rt::MenuItem>();
+  std::unique_ptr<rt::MenuItem> item =
+      entry.quit ? std::make_unique<rt::QuitMenuItem>() : std::make_unique<rt::MenuItem>();
   item->Constructor();
   item->SetName(entry.name);
   item->SetAutoEnabled(true);

@@ -1,8 +1,12 @@
 #pragma once
 // Shared by the tests: an alert recorder and window clean-up.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -31,3 +35,29 @@ inline void CloseAllWindows() {
   for (rt::Window* window : rt::Windows()) window->Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// True when no window of the runtime is live and no Qt top-level window is on the screen.
+inline bool NoWindowLeft() {
+  if (!rt::Windows().empty()) return false;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible()) return false;
+  return true;
+}
+
+// Answers each real message box that comes up with OK, keeping its text.
+class MessageBoxCloser {
+ public:
+  MessageBoxCloser() {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    poll_.start(10);
+  }
+  QStringList texts;
+
+ private:
+  QTimer poll_;
+};

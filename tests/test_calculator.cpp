@@ -52,6 +52,13 @@ class CalculatorTest : public QObject {
   }
 
  private slots:
+  // No test leaves a window behind for the next.
+  void cleanupTestCase() {
+    const bool clean = NoWindowLeft();
+    CloseAllWindows();
+    QVERIFY(clean);
+  }
+
   void init() {
     window = &ControlWnd::Instance();
     QVERIFY(QTest::qWaitForWindowActive(window->Widget()));
@@ -69,6 +76,7 @@ class CalculatorTest : public QObject {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("shown");  // Format(rd, ".0000") when status is Ok
     const int ok = int(Check::Ok);
+    // clang-format off
     QTest::newRow("first worked example") << ".40" << ".86" << ".26" << ok << ".4433";
     QTest::newRow("criterion only") << ".70" << "1" << ".37" << ok << ".4422";
     QTest::newRow("second worked example") << ".70" << ".88" << ".37" << ok << ".4714";
@@ -94,6 +102,7 @@ class CalculatorTest : public QObject {
     QTest::newRow("minus inside") << ".5" << ".5" << "1-3" << int(Check::CorrelationOutOfRange) << "";
     QTest::newRow("blanks") << "   " << ".5" << ".5" << int(Check::CriterionOutOfRange) << "";
     QTest::newRow("letters pasted") << ".5" << ".5" << "abc" << int(Check::CorrelationOutOfRange) << "";
+    // clang-format on
   }
   void correction() {
     QFETCH(QString, rxx);
@@ -101,7 +110,8 @@ class CalculatorTest : public QObject {
     QFETCH(QString, rxy);
     QFETCH(int, status);
     QFETCH(QString, shown);
-    const Correction result = CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
+    const Correction result =
+        CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
     QCOMPARE(int(result.status), status);
     if (result.status == Check::Ok)
       QCOMPARE(QString::fromStdString(rt::Format(result.rd, ".0000")), shown);
@@ -162,18 +172,10 @@ class CalculatorTest : public QObject {
   }
 
   void messageIsARealModalBox() {
-    QString seen;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        seen = box->text();
-        box->button(QMessageBox::Ok)->click();
-      }
-    });
-    closer.start(10);
+    MessageBoxCloser boxes;
     window->RyyFld().SetFocus();
     Press(window->ComputeCanvas());
-    QCOMPARE(seen, QString(kMessages[1]));
+    QCOMPARE(boxes.texts, QStringList{kMessages[1]});
     QVERIFY(window->RxxFld().HasFocus());
   }
 
@@ -187,22 +189,30 @@ class CalculatorTest : public QObject {
       int key;
       const char* text;
     };
-    const Key accepted[] = {{"0", Qt::Key_0, "0"}, {"5", Qt::Key_5, "5"}, {"9", Qt::Key_9, "9"},
+    const Key accepted[] = {{"0", Qt::Key_0, "0"},
+                            {"5", Qt::Key_5, "5"},
+                            {"9", Qt::Key_9, "9"},
                             {"period", Qt::Key_Period, "."}};
-    const Key refused[] = {{"comma", Qt::Key_Comma, ","},      {"space", Qt::Key_Space, " "},
-                           {"plus", Qt::Key_Plus, "+"},        {"e", Qt::Key_E, "e"},
-                           {"return", Qt::Key_Return, ""},     {"enter", Qt::Key_Enter, ""},
-                           {"escape", Qt::Key_Escape, ""},     {"left", Qt::Key_Left, ""},
-                           {"right", Qt::Key_Right, ""},       {"up", Qt::Key_Up, ""},
-                           {"down", Qt::Key_Down, ""},         {"delete", Qt::Key_Delete, ""},
+    const Key refused[] = {{"comma", Qt::Key_Comma, ","},
+                           {"space", Qt::Key_Space, " "},
+                           {"plus", Qt::Key_Plus, "+"},
+                           {"e", Qt::Key_E, "e"},
+                           {"return", Qt::Key_Return, ""},
+                           {"enter", Qt::Key_Enter, ""},
+                           {"escape", Qt::Key_Escape, ""},
+                           {"left", Qt::Key_Left, ""},
+                           {"right", Qt::Key_Right, ""},
+                           {"up", Qt::Key_Up, ""},
+                           {"down", Qt::Key_Down, ""},
+                           {"delete", Qt::Key_Delete, ""},
                            {"arabic-indic three", Qt::Key_unknown, "\u0663"}};
     for (const char* field : {"RxxFld", "RyyFld", "RxyFld"}) {
       for (const Key& k : accepted)
         QTest::addRow("%s %s", field, k.name) << field << k.key << k.text << true;
       for (const Key& k : refused)
         QTest::addRow("%s %s", field, k.name) << field << k.key << k.text << false;
-      QTest::addRow("%s minus", field) << field << int(Qt::Key_Minus) << "-"
-                                       << (QString(field) == "RxyFld");
+      QTest::addRow("%s minus", field)
+          << field << int(Qt::Key_Minus) << "-" << (QString(field) == "RxyFld");
     }
   }
   void keyFilters() {
@@ -215,7 +225,8 @@ class CalculatorTest : public QObject {
     target.SetText("1");
     auto* widget = target.Widget();
     target.SetFocus();
-    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key,
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
     QCOMPARE(alerts.beeps, accepted ? 0 : 1);
     if (accepted && !text.isEmpty()) QCOMPARE(QString::fromStdString(target.Text()), "1" + text);
@@ -259,6 +270,31 @@ class CalculatorTest : public QObject {
     window->RxyFld().SetText(".5");
     Press(window->ComputeCanvas());
     QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[5]});
+  }
+
+  // A megabyte pasted into a field: Compute answers with that field's range message at once.
+  void megabytePaste_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("message");
+    QTest::newRow("criterion") << QStringList{"RxxFld"} << 4;
+    QTest::newRow("predictor") << QStringList{"RyyFld"} << 5;
+    QTest::newRow("correlation") << QStringList{"RxyFld"} << 6;
+    QTest::newRow("all three") << QStringList{"RxxFld", "RyyFld", "RxyFld"} << 4;
+  }
+  void megabytePaste() {
+    QFETCH(QStringList, fields);
+    QFETCH(int, message);
+    AlertRecorder alerts;
+    Enter(".5", ".5", ".5");
+    QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
+    for (const QString& name : fields) {
+      FieldNamed(name).SetText("");
+      FieldNamed(name).SetFocus();
+      window->Widget()->findChild<QAction*>("EditPaste")->trigger();
+      QCOMPARE(FieldNamed(name).Text().size(), size_t{1} << 20);
+    }
+    Press(window->ComputeCanvas());
+    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[message]});
   }
 
   void clearBeforeAnyComputation() {

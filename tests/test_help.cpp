@@ -78,6 +78,13 @@ class HelpTest : public QObject {
   }
 
  private slots:
+  // No test leaves a window behind for the next.
+  void cleanupTestCase() {
+    const bool clean = NoWindowLeft();
+    CloseAllWindows();
+    QVERIFY(clean);
+  }
+
   void init() {
     rt::testing::SetTimerPeriodScale(0.01);  // the about box's 4 s become 40 ms
     calculator = &ControlWnd::Instance();

@@ -12,6 +12,13 @@ class MissingPictureTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // No test leaves a window behind for the next.
+  void cleanupTestCase() {
+    const bool clean = NoWindowLeft();
+    CloseAllWindows();
+    QVERIFY(clean);
+  }
+
   void calculatorWithoutComputePicture() {
     QTemporaryDir folder;
     for (const char* name : {"title2.png", "Info.png", "Clear.png"})

@@ -31,14 +31,13 @@ int LiveCount() {
   return count;
 }
 
-const Qt::Key kKeys[] = {Qt::Key_0,         Qt::Key_1,    Qt::Key_5,     Qt::Key_9,
-                         Qt::Key_Period,    Qt::Key_Minus, Qt::Key_E,    Qt::Key_Comma,
-                         Qt::Key_Space,     Qt::Key_Plus, Qt::Key_Backspace, Qt::Key_Delete,
-                         Qt::Key_Left,      Qt::Key_Right, Qt::Key_Home, Qt::Key_Return,
-                         Qt::Key_Escape,    Qt::Key_Tab};
+const Qt::Key kKeys[] = {
+    Qt::Key_0,    Qt::Key_1,     Qt::Key_5,     Qt::Key_9,      Qt::Key_Period,    Qt::Key_Minus,
+    Qt::Key_E,    Qt::Key_Comma, Qt::Key_Space, Qt::Key_Plus,   Qt::Key_Backspace, Qt::Key_Delete,
+    Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,  Qt::Key_Return, Qt::Key_Escape,    Qt::Key_Tab};
 
-const char* const kPastes[] = {"", ".5", "-.26", "1", "0", "0.8.5", "1-3", "   ", "abc",
-                               "1e-1", "-1", "2", "\u0663", "9999999999999999999999"};
+const char* const kPastes[] = {"",    ".5",  "-.26", "1",  "0", "0.8.5",  "1-3",
+                               "   ", "abc", "1e-1", "-1", "2", "\u0663", "9999999999999999999999"};
 
 }  // namespace
 
@@ -46,6 +45,13 @@ class RandomEventsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // No test leaves a window behind for the next.
+  void cleanupTestCase() {
+    const bool clean = NoWindowLeft();
+    CloseAllWindows();
+    QVERIFY(clean);
+  }
+
   void invariantsHoldUnderRandomEvents() {
     const unsigned seed = qEnvironmentVariableIsSet("TRULINEX_SEED")
                               ? qEnvironmentVariable("TRULINEX_SEED").toUInt()
@@ -81,7 +87,8 @@ class RandomEventsTest : public QObject {
           if (!about || !about->Visible()) break;
           const int how = pick(3);
           if (how == 0) QTest::keyClick(about->Widget(), kKeys[pick(std::size(kKeys))]);
-          if (how == 1) QTest::mouseClick(about->Content(), Qt::LeftButton, {}, QPoint(pick(447), pick(188)));
+          if (how == 1)
+            QTest::mouseClick(about->Content(), Qt::LeftButton, {}, QPoint(pick(447), pick(188)));
           if (how == 2 && calculator) about->Close();
           break;
         }
@@ -97,22 +104,25 @@ class RandomEventsTest : public QObject {
         case 4: {  // a paste through the Edit menu
           changedField = pick(3);
           fields()[changedField]->SetFocus();
-          QGuiApplication::clipboard()->setText(QString::fromUtf8(kPastes[pick(std::size(kPastes))]));
+          QGuiApplication::clipboard()->setText(
+              QString::fromUtf8(kPastes[pick(std::size(kPastes))]));
           calculator->Widget()->findChild<QAction*>("EditPaste")->trigger();
           break;
         }
         case 5:
           computed = true;
-          QTest::mouseClick(calculator->ComputeCanvas().Widget(), Qt::LeftButton, {}, QPoint(pick(98), pick(48)));
+          QTest::mouseClick(calculator->ComputeCanvas().Widget(), Qt::LeftButton, {},
+                            QPoint(pick(98), pick(48)));
           break;
         case 6:
           cleared = true;
-          QTest::mouseClick(calculator->ClearCanvas().Widget(), Qt::LeftButton, {}, QPoint(pick(98), pick(48)));
+          QTest::mouseClick(calculator->ClearCanvas().Widget(), Qt::LeftButton, {},
+                            QPoint(pick(98), pick(48)));
           break;
         case 7:  // Help, the logo or the copyright notice
-          QTest::mouseClick(pick(2) ? calculator->HelpCanvas().Widget()
-                                    : pick(2) ? calculator->ImageWell1().Widget()
-                                              : calculator->StaticText6().Widget(),
+          QTest::mouseClick(pick(2)   ? calculator->HelpCanvas().Widget()
+                            : pick(2) ? calculator->ImageWell1().Widget()
+                                      : calculator->StaticText6().Widget(),
                             Qt::LeftButton, {}, QPoint(5, 5));
           break;
         case 8:  // typing into the help window, or closing it
@@ -146,9 +156,8 @@ class RandomEventsTest : public QObject {
         if (i != changedField && !cleared)
           QVERIFY2(after[i] == before[i], qPrintable(where + ": a field changed by itself"));
       if (computed) {
-        const Correction expected = CorrectCorrelation(calculator->RxxFld().Text(),
-                                                       calculator->RyyFld().Text(),
-                                                       calculator->RxyFld().Text());
+        const Correction expected = CorrectCorrelation(
+            calculator->RxxFld().Text(), calculator->RyyFld().Text(), calculator->RxyFld().Text());
         if (expected.status == Check::Ok) {
           QVERIFY2(calculator->RdFld().Visible(), qPrintable(where + ": no result shown"));
           QVERIFY2(calculator->RdFld().Text() == rt::Format(expected.rd, ".0000"),

@@ -101,6 +101,13 @@ class RuntimeTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // No test leaves a window behind for the next.
+  void cleanupTestCase() {
+    const bool clean = NoWindowLeft();
+    CloseAllWindows();
+    QVERIFY(clean);
+  }
+
   void cleanup() {
     CloseAllWindows();
     rt::testing::ResetQuit();
@@ -269,17 +276,9 @@ class RuntimeTest : public QObject {
   }
 
   void msgBoxIsARealModalBox() {
-    QString seen;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        seen = box->text();
-        box->button(QMessageBox::Ok)->click();
-      }
-    });
-    closer.start(10);
+    MessageBoxCloser boxes;
     rt::MsgBox("Please enter\rtwo lines");
-    QCOMPARE(seen, QString("Please enter\ntwo lines"));
+    QCOMPARE(boxes.texts, QStringList{"Please enter\ntwo lines"});
   }
 };
 

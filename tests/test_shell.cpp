@@ -16,6 +16,13 @@ class ShellTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // No test leaves a window behind for the next.
+  void cleanupTestCase() {
+    const bool clean = NoWindowLeft();
+    CloseAllWindows();
+    QVERIFY(clean);
+  }
+
   // Runs first: the menu bar does not exist yet, so its first build can be made to fail.
   void failedMenuBarLeavesNothingAndStartUpStops() {
     AlertRecorder alerts;
@@ -49,10 +56,10 @@ class ShellTest : public QObject {
     };
     const Expected file[] = {{"FileQuit", "Quit", "Cmd+Q", true}};
     const Expected edit[] = {
-        {"EditUndo", "&Undo", "Cmd+Z", false},    {"UntitledMenu1", "-", nullptr, false},
-        {"EditCut", "Cu&t", "Cmd+X", false},      {"EditCopy", "&Copy", "Cmd+C", false},
-        {"EditPaste", "&Paste", "Cmd+V", false},  {"EditClear", "Clear", "", false},
-        {"UntitledMenu0", "-", nullptr, false},   {"EditSelectAll", "Select &All", "Cmd+A", false},
+        {"EditUndo", "&Undo", "Cmd+Z", false},   {"UntitledMenu1", "-", nullptr, false},
+        {"EditCut", "Cu&t", "Cmd+X", false},     {"EditCopy", "&Copy", "Cmd+C", false},
+        {"EditPaste", "&Paste", "Cmd+V", false}, {"EditClear", "Clear", "", false},
+        {"UntitledMenu0", "-", nullptr, false},  {"EditSelectAll", "Select &All", "Cmd+A", false},
     };
     MenuBar1& bar = MenuBar1::Instance();
     QCOMPARE(&MenuBar1::Instance(), &bar);

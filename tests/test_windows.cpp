@@ -8,6 +8,7 @@
 
 #include "calculator/ControlWnd.h"
 #include "info/AboutWnd.h"
+#include "runtime/Application.h"
 #include "runtime/Runtime.h"
 #include "shell/MenuBar1.h"
 #include "tests/TestSupport.h"
@@ -16,7 +17,8 @@ namespace {
 
 int CountOf(const char* className) {
   int count = 0;
-  for (rt::Window* window : rt::Windows()) count += QString(typeid(*window).name()).contains(className);
+  for (rt::Window* window : rt::Windows())
+    count += QString(typeid(*window).name()).contains(className);
   return count;
 }
 
@@ -34,6 +36,13 @@ class WindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // No test leaves a window behind for the next.
+  void cleanupTestCase() {
+    const bool clean = NoWindowLeft();
+    CloseAllWindows();
+    QVERIFY(clean);
+  }
+
   void init() { rt::testing::SetTimerPeriodScale(0.01); }  // the about box's 4 s become 40 ms
   void cleanup() {
     CloseAllWindows();
@@ -68,6 +77,7 @@ class WindowsTest : public QObject {
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("RdFld") << "RdFld" << "TextField" << QRect(238, 298, 80, 22) << 4 << false << true << "";
     QTest::newRow("RdText") << "RdText" << "Label" << QRect(238, 322, 80, 32) << 11 << false << false << "Corrected Reliability";
     QTest::newRow("StaticText1") << "StaticText1" << "Label" << QRect(87, 223, 80, 31) << 14 << true << false << "Reliability of\rCriterion Test";
@@ -82,6 +92,7 @@ class WindowsTest : public QObject {
     QTest::newRow("HelpCanvas") << "HelpCanvas" << "Canvas" << QRect(231, 412, 98, 48) << 29 << true << true << "";
     QTest::newRow("StaticText7") << "StaticText7" << "Label" << QRect(175, 2, 356, 121) << 32 << true << true << "Trulinex";
     QTest::newRow("ImageWell1") << "ImageWell1" << "ImageWell" << QRect(5, 5, 140, 140) << 33 << true << true << "";
+    // clang-format on
   }
   void controls() {
     QFETCH(QString, name);
@@ -114,8 +125,9 @@ class WindowsTest : public QObject {
       auto* qtLabel = static_cast<QLabel*>(control.Widget());
       const QRect needed = qtLabel->fontMetrics().boundingRect(
           QRect(0, 0, rect.width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, qtLabel->text());
-      QVERIFY2(needed.width() <= rect.width() && needed.height() <= rect.height(),
-               qPrintable(QString("%1 needs %2x%3").arg(name).arg(needed.width()).arg(needed.height())));
+      QVERIFY2(
+          needed.width() <= rect.width() && needed.height() <= rect.height(),
+          qPrintable(QString("%1 needs %2x%3").arg(name).arg(needed.width()).arg(needed.height())));
     }
   }
 
@@ -218,6 +230,18 @@ class WindowsTest : public QObject {
     QCOMPARE(calculator.RxxFld().Text(), std::string(".85"));
     QVERIFY(calculator.Visible());
     QVERIFY(!about.Visible());
+  }
+
+  // The about box has no menu bar, yet the quit shortcut works there as in every window.
+  void quitShortcutInTheAboutBox() {
+    rt::RegisterAppObject(std::make_unique<rt::Application>());
+    rt::App()->SetMenuBar(&MenuBar1::Instance());
+    AboutWnd& about = AboutWnd::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
+    QTest::keyClick(about.Widget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(rt::QuitRequested());
+    QVERIFY(about.Visible());  // a chord does not dismiss the box
+    rt::RunFinalisers();
   }
 
   void pressOnALabelOfTheBoxGivesWayToo() {

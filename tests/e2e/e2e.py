@@ -28,14 +28,15 @@ def check(condition, what):
     (passes if condition else failures).append(what)
 
 
-def wait_for(predicate, what, timeout=10.0):
+def wait_for(predicate, what, timeout=10.0, quiet=False):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = predicate()
         if value:
             return value
         time.sleep(0.05)
-    check(False, "waited for " + what)
+    if not quiet:
+        check(False, "waited for " + what)
     return None
 
 
@@ -43,8 +44,25 @@ class Session:
     """One run of the program on a private X display."""
 
     def __init__(self, program, wrapper=()):
+        # A new server now and then refuses connections; another one is started then.
+        for _ in range(3):
+            self.xvfb, name = self.start_xvfb()
+            self.x = wait_for(lambda: self.connect(name), "the X server", timeout=5, quiet=True)
+            if self.x:
+                break
+            self.xvfb.kill()
+            self.xvfb.wait()
+        else:
+            raise RuntimeError("no X server would accept a connection")
+        self.env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.app = subprocess.Popen([*wrapper, program], env=self.env, stderr=subprocess.DEVNULL)
+        self.pid = self.app.pid
+
+    @staticmethod
+    def start_xvfb():
         read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
+        xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
@@ -52,11 +70,7 @@ class Session:
         os.close(read)
         if not number:
             raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.x = wait_for(lambda: self.connect(":" + number), "the X server", timeout=20)
-        self.app = subprocess.Popen([*wrapper, program], env=self.env, stderr=subprocess.DEVNULL)
-        self.pid = self.app.pid
+        return xvfb, ":" + number
 
     @staticmethod
     def connect(name):
@@ -144,7 +158,8 @@ class Session:
 
 def launch_to_calculator(session):
     """Launch: the about box alone, then the calculator once a key dismisses it."""
-    about = wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box")
+    # Generous: under strace and a loaded machine, start-up takes a while.
+    about = wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box", timeout=60)
     check(len(session.windows()) == 1 and about is not None, "the about box is the only window")
     session.keys("x")
     calculator = wait_for(lambda: session.window_titled("Merovane"), "the calculator window")
