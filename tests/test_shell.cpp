@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "info/AboutWnd.h"
 #include "runtime/Application.h"
 #include "runtime/Menu.h"
 #include "runtime/Runtime.h"
@@ -111,6 +112,10 @@ class ShellTest : public QObject {
       QCOMPARE(app->ShortVersion(), std::string());
       QCOMPARE(app->PackageInfo(), std::string("TrulinexR"));
       QCOMPARE(app->GetMenuBar(), static_cast<rt::MenuBar*>(&MenuBar1::Instance()));
+      // Late start-up opened the about box, the only window; the calculator does not exist.
+      QCOMPARE(rt::Windows().size(), size_t{1});
+      QVERIFY(dynamic_cast<AboutWnd*>(rt::Windows()[0]));
+      QVERIFY(rt::Windows()[0]->Visible());
       rt::Quit(0);
     });
     Main();
