@@ -11,12 +11,11 @@
 #include "info/helpWnd.h"
 #include "runtime/Numbers.h"
 #include "runtime/Runtime.h"
+#include "shell/Brand.h"
 #include "shell/MenuBar1.h"
 #include "shell/Pictures.h"
 
 namespace {
-
-constexpr rt::Color kCaptionColour{0x00, 0x00, 0x80};  // navy, shared with the about box
 
 const rt::WindowProps kWindow{
     .Width = 560,
@@ -93,7 +92,7 @@ const rt::LabelProps kStaticText3 =
     Caption(378, 223, 110, 63, 18, "Correlation\rBetween Predictor\rand Criterion\rTests");
 const rt::TextFieldProps kRxyFld = Field(393, 199, 19, false);
 const rt::LabelProps kStaticText6 = [] {
-  rt::LabelProps props = Caption(5, 144, 140, 12, 20, "\u00a9 2004\u20132026 Orvalen Software");
+  rt::LabelProps props = Caption(5, 144, 140, 12, 20, kCopyrightNotice);
   props.Multiline = false;
   props.FontSize = 7;
   return props;

@@ -8,11 +8,10 @@
 #include "info/AboutWnd.h"
 
 #include "calculator/ControlWnd.h"
+#include "shell/Brand.h"
 #include "shell/Pictures.h"
 
 namespace {
-
-constexpr rt::Color kCaptionColour{0x00, 0x00, 0x80};  // navy, shared with the calculator
 
 const rt::WindowProps kWindow{
     .Width = 447,
@@ -43,20 +42,19 @@ const rt::LabelProps kStaticText1{.Left = 218,
                                   .TextAlignment = rt::kAlignCenter,
                                   .TextColor = kCaptionColour};
 
-const rt::LabelProps kStaticText2{
-    .Left = 198,
-    .Top = 159,
-    .Width = 229,
-    .Height = 15,
-    .TabIndex = 3,
-    .Value = "\u00a9 2004\u20132026 Orvalen Software. All rights reserved.",
-    .Visible = true,
-    .Enabled = true,
-    .Multiline = true,
-    .FontSize = 8,
-    .Bold = false,
-    .TextAlignment = rt::kAlignCenter,
-    .TextColor = kCaptionColour};
+const rt::LabelProps kStaticText2{.Left = 198,
+                                  .Top = 159,
+                                  .Width = 229,
+                                  .Height = 15,
+                                  .TabIndex = 3,
+                                  .Value = kCopyrightNotice + ". All rights reserved.",
+                                  .Visible = true,
+                                  .Enabled = true,
+                                  .Multiline = true,
+                                  .FontSize = 8,
+                                  .Bold = false,
+                                  .TextAlignment = rt::kAlignCenter,
+                                  .TextColor = kCaptionColour};
 
 const rt::ImageWellProps kImageWell1{.Left = 39,
                                      .Top = 22,

@@ -92,6 +92,26 @@ class FieldWidget final : public QLineEdit {
     if (Refused(*event)) return;
     QLineEdit::keyPressEvent(event);
   }
+  // Text composed with dead keys or an input method is typed too: each character it commits
+  // goes through KeyDown like a key of its own.
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    if (!owner_.KeyDown.IsBound() || event->commitString().isEmpty()) {
+      QLineEdit::inputMethodEvent(event);
+      return;
+    }
+    QString accepted;
+    const QString committed = event->commitString();
+    for (qsizetype i = 0; i < committed.size(); ++i) {
+      const qsizetype length = committed[i].isHighSurrogate() && i + 1 < committed.size() ? 2 : 1;
+      const QString character = committed.mid(i, length);
+      i += length - 1;
+      if (!Guard([&] { return owner_.KeyDown.Raise(owner_, character.toStdString()); }))
+        accepted += character;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+  }
 
  private:
   bool Refused(const QKeyEvent& event) {
@@ -344,6 +364,13 @@ void Timer::SetProperties(const TimerProps& p) {
 }
 
 bool Timer::Armed() const { return timer_->isActive(); }
+
+namespace testing {
+void FireTimer(Timer& timer) {
+  timer.timer_->stop();
+  timer.Fire();
+}
+}  // namespace testing
 
 void Timer::Fire() {
   // The timer holds its window weakly: a closed window hears nothing more from it.

@@ -257,6 +257,12 @@ struct TimerProps {
   int RunMode = kTimerSingle;
 };
 
+class Timer;
+namespace testing {
+// Ends the timer's period now, as if its time had come.
+void FireTimer(Timer& timer);
+}  // namespace testing
+
 // A non-visual control. It dies with its window and never raises Action for a window that has
 // been closed.
 class Timer : public Control {
@@ -272,6 +278,7 @@ class Timer : public Control {
   Event<void, Timer> Action;
 
  private:
+  friend void testing::FireTimer(Timer& timer);
   void Fire();
   QTimer* timer_;
   int period_ = 1000;

@@ -31,10 +31,10 @@ std::string KeyText(const QKeyEvent& event) {
     if (event.key() == control.key) return control.code;
   for (int modifier : kModifierKeys)
     if (event.key() == modifier) return {};
-  if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35) return "\x10";
   const QString text = event.text();
-  // Keys without text of their own (media keys and the like) raise no KeyDown.
-  if (text.isEmpty() || text.front().category() == QChar::Other_Control) return {};
+  // Function keys, and any other key without text of its own (Insert, Pause, the menu key),
+  // arrive as the classic function-key code.
+  if (text.isEmpty() || text.front().category() == QChar::Other_Control) return "\x10";
   return text.toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "runtime/Application.h"
 #include "runtime/Menu.h"
@@ -85,7 +86,17 @@ Window::~Window() {
   controls_.clear();
 }
 
+namespace {
+bool failNextConstructor = false;
+}
+
+namespace testing {
+void FailNextConstructor() { failNextConstructor = true; }
+}  // namespace testing
+
 void Window::Constructor() {
+  if (std::exchange(failNextConstructor, false))
+    throw RuntimeException("The window could not be built.");
   Layout();
   CreateControls();
   AddMenuHandlers();

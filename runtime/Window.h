@@ -161,6 +161,11 @@ W& ImplicitInstance() {
   return window;
 }
 
+namespace testing {
+// Makes the next window construction raise an error.
+void FailNextConstructor();
+}  // namespace testing
+
 // The live windows, oldest first.
 std::vector<Window*> Windows();
 bool IsLive(const Window* window);

@@ -4,17 +4,16 @@
 
 #include "info/AboutWnd.h"
 #include "runtime/Runtime.h"
+#include "shell/Brand.h"
 #include "shell/MenuBar1.h"
 #include "shell/TrulinexR.h"
-
-const char* const kLongVersion = "\u00a9 2004\u20132026 Orvalen Software";
 
 void Main() {
   try {
     EarlyStartup();
     rt::RunFrameworkInitialization(&LateStartup);
     rt::Run();
-  } catch (const rt::RuntimeException& error) {
+  } catch (const std::exception& error) {
     rt::UnhandledException(error);
   }
 }
@@ -32,7 +31,7 @@ void InitFileTypes() {}
 void NewAppInstance() {
   auto app = std::make_unique<TrulinexR>();
   app->Constructor();
-  app->SetVersionData(2, 0, 0, 0, 3, kLongVersion, "", "TrulinexR");
+  app->SetVersionData(2, 0, 0, 0, 3, kCopyrightNotice, "", "TrulinexR");
   app->SetMenuBar(&MenuBar1::Instance());
   rt::RegisterAppObject(std::move(app));
 }

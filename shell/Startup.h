@@ -13,6 +13,3 @@ void NewAppInstance();
 void ApplicationAddMenuHandlers();
 void LateStartup();
 void MakeDefaultView();
-
-// The copyright notice of the version data.
-extern const char* const kLongVersion;

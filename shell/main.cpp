@@ -6,7 +6,8 @@ int main(int argc, char** argv) {
   try {
     Main();
   } catch (...) {
-    // Only an error in the error report itself gets here; the run still ends cleanly.
+    // Only an object that is no std::exception, or an error raised by the error report itself,
+    // gets here; the run still ends cleanly.
     rt::Quit(1);
   }
   rt::RunFinalisers();

@@ -6,10 +6,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "runtime/Controls.h"
 #include "runtime/Runtime.h"
 #include "runtime/Window.h"
 
@@ -34,6 +36,19 @@ class AlertRecorder final : public rt::AlertSink {
 inline void CloseAllWindows() {
   for (rt::Window* window : rt::Windows()) window->Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// How many live windows of class W there are.
+template <class W>
+int LiveCount() {
+  int count = 0;
+  for (rt::Window* window : rt::Windows()) count += dynamic_cast<W*>(window) != nullptr;
+  return count;
+}
+
+// A left-button press and release on the control, by default at its centre.
+inline void Press(rt::RectControl& control, QPoint at = QPoint()) {
+  QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, at);
 }
 
 // True when no window of the runtime is live and no Qt top-level window is on the screen.

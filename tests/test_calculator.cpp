@@ -30,10 +30,6 @@ const char* const kMessages[] = {
     "Correlation of criterion and predictor tests must range from -1.00 to +1.00",
 };
 
-void Press(rt::Canvas& canvas, QPoint at = QPoint(49, 24)) {
-  QTest::mouseClick(canvas.Widget(), Qt::LeftButton, {}, at);
-}
-
 }  // namespace
 
 class CalculatorTest : public QObject {
@@ -205,6 +201,8 @@ class CalculatorTest : public QObject {
                            {"up", Qt::Key_Up, ""},
                            {"down", Qt::Key_Down, ""},
                            {"delete", Qt::Key_Delete, ""},
+                           {"insert", Qt::Key_Insert, ""},
+                           {"menu", Qt::Key_Menu, ""},
                            {"arabic-indic three", Qt::Key_unknown, "\u0663"}};
     for (const char* field : {"RxxFld", "RyyFld", "RxyFld"}) {
       for (const Key& k : accepted)
@@ -231,6 +229,35 @@ class CalculatorTest : public QObject {
     QCOMPARE(alerts.beeps, accepted ? 0 : 1);
     if (accepted && !text.isEmpty()) QCOMPARE(QString::fromStdString(target.Text()), "1" + text);
     if (!accepted) QCOMPARE(target.Text(), std::string("1"));
+  }
+
+  // Text composed with dead keys or an input method goes through the filter character by
+  // character, like keys typed one by one.
+  void composedTextIsFiltered_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("accent refused") << "RxxFld" << QString::fromUtf8("\u00e9") << "" << 1;
+    QTest::newRow("mixed, criterion") << "RxxFld" << QString::fromUtf8("\u00e9-.5") << ".5" << 2;
+    QTest::newRow("mixed, correlation") << "RxyFld"
+                                        << "1e-3"
+                                        << "1-3" << 1;
+    QTest::newRow("beyond the basic plane")
+        << "RyyFld" << QString::fromUtf8("\U0001D7D9") << "" << 1;
+  }
+  void composedTextIsFiltered() {
+    QFETCH(QString, field);
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    AlertRecorder alerts;
+    FieldNamed(field).SetFocus();
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QApplication::sendEvent(FieldNamed(field).Widget(), &event);
+    QCOMPARE(QString::fromStdString(FieldNamed(field).Text()), text);
+    QCOMPARE(alerts.beeps, beeps);
   }
 
   void backspaceAndTabPass() {

@@ -21,17 +21,6 @@
 
 namespace {
 
-int CountOf(const char* className) {
-  int count = 0;
-  for (rt::Window* window : rt::Windows())
-    count += QString(typeid(*window).name()).endsWith(className);
-  return count;
-}
-
-void Press(rt::RectControl& control, QPoint at = QPoint(10, 10)) {
-  QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, at);
-}
-
 QStringList Lines(const std::string& text) {
   return QString::fromStdString(text).split(QLatin1Char('\r'));
 }
@@ -96,13 +85,13 @@ class HelpTest : public QObject {
   }
 
   void oneHelpWindowHoweverOftenHelpIsPressed() {
-    QCOMPARE(CountOf("helpWnd"), 0);
+    QCOMPARE(LiveCount<helpWnd>(), 0);
     helpWnd& help = PressHelp(QPoint(2, 2));
-    QCOMPARE(CountOf("helpWnd"), 1);
+    QCOMPARE(LiveCount<helpWnd>(), 1);
     QVERIFY(help.Visible());
     QCOMPARE(&PressHelp(QPoint(95, 45)), &help);
     QCOMPARE(&PressHelp(), &help);
-    QCOMPARE(CountOf("helpWnd"), 1);
+    QCOMPARE(LiveCount<helpWnd>(), 1);
 
     help.Widget()->showMinimized();
     QVERIFY(help.Minimized());
@@ -111,7 +100,7 @@ class HelpTest : public QObject {
     QCOMPARE(&PressHelp(), &help);
     QVERIFY(!help.Minimized());
     QVERIFY(help.Visible());
-    QCOMPARE(CountOf("helpWnd"), 1);
+    QCOMPARE(LiveCount<helpWnd>(), 1);
   }
 
   void editsLastAsLongAsTheWindow() {
@@ -126,11 +115,11 @@ class HelpTest : public QObject {
     QCOMPARE(PressHelp().EditField1().Value(), edited);
 
     help.Close();
-    QCOMPARE(CountOf("helpWnd"), 0);
+    QCOMPARE(LiveCount<helpWnd>(), 0);
     QVERIFY(!rt::QuitRequested());  // only the calculator ends the run
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(PressHelp().EditField1().Value(), shipped);
-    QCOMPARE(CountOf("helpWnd"), 1);
+    QCOMPARE(LiveCount<helpWnd>(), 1);
   }
 
   void helpTextIsTheShippedFile() {
@@ -234,7 +223,7 @@ class HelpTest : public QObject {
     Press(calculator->ImageWell1(), QPoint(70, 70));
     QCOMPARE(&AboutWnd::Instance(), &about);
     QVERIFY(about.Visible());
-    QCOMPARE(CountOf("AboutWnd"), 1);
+    QCOMPARE(LiveCount<AboutWnd>(), 1);
     QCOMPARE(StateOf(*calculator), before);
   }
 
@@ -243,18 +232,18 @@ class HelpTest : public QObject {
     PressAKeyIn(old);
     old.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(CountOf("AboutWnd"), 0);
+    QCOMPARE(LiveCount<AboutWnd>(), 0);
     QVERIFY(!rt::QuitRequested());
     calculator->RxxFld().SetText(".85");
 
     Press(calculator->ImageWell1(), QPoint(3, 130));
-    QCOMPARE(CountOf("AboutWnd"), 1);
+    QCOMPARE(LiveCount<AboutWnd>(), 1);
     AboutWnd& about = AboutWnd::Instance();
     QVERIFY(about.Visible());
     QVERIFY(about.Timer1().Armed());  // a timer of its own, as at launch
     QTRY_VERIFY(!about.Visible());
     QVERIFY(calculator->Visible());
-    QCOMPARE(CountOf("ControlWnd"), 1);
+    QCOMPARE(LiveCount<ControlWnd>(), 1);
     QCOMPARE(calculator->RxxFld().Text(), std::string(".85"));
   }
 
@@ -289,15 +278,15 @@ class HelpTest : public QObject {
     AlertRecorder alerts;
     if (helpOpen) PressHelp();
     if (aboutOpen) Press(calculator->ImageWell1());
-    QCOMPARE(CountOf("helpWnd"), int(helpOpen));
-    QCOMPARE(CountOf("AboutWnd"), int(aboutOpen));
+    QCOMPARE(LiveCount<helpWnd>(), int(helpOpen));
+    QCOMPARE(LiveCount<AboutWnd>(), int(aboutOpen));
     QVERIFY(!rt::QuitRequested());
 
     calculator->Close();
     QVERIFY(rt::QuitRequested());
     QCOMPARE(rt::ExitStatus(), 0);
     QVERIFY(alerts.messages.empty());  // no question asked
-    QCOMPARE(CountOf("ControlWnd"), 0);
+    QCOMPARE(LiveCount<ControlWnd>(), 0);
   }
 };
 

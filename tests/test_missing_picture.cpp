@@ -31,11 +31,12 @@ class MissingPictureTest : public QObject {
     QVERIFY(window.ComputeCanvas().MouseDown.IsBound());
     QVERIFY(window.HelpCanvas().Backdrop() && window.ClearCanvas().Backdrop());
     QVERIFY(window.ImageWell1().Image());
-    QCOMPARE(window.ImageWell1().MouseDown.IsBound() + window.StaticText6().MouseDown.IsBound() +
-                 window.RxxFld().KeyDown.IsBound() + window.RyyFld().KeyDown.IsBound() +
-                 window.RxyFld().KeyDown.IsBound() + window.ComputeCanvas().MouseDown.IsBound() +
-                 window.ClearCanvas().MouseDown.IsBound() + window.HelpCanvas().MouseDown.IsBound(),
-             8);
+    // The blank button still computes.
+    window.RxxFld().SetText(".40");
+    window.RyyFld().SetText(".86");
+    window.RxyFld().SetText(".26");
+    Press(window.ComputeCanvas());
+    QCOMPARE(window.RdFld().Text(), std::string(".4433"));
     QVERIFY(window.Widget()->grab().width() > 0);  // paints without a picture
     rt::testing::SetResourceFolder("");
     CloseAllWindows();

@@ -1,6 +1,6 @@
 // Thousands of seeded random key presses, pastes and clicks over the calculator, the about box
-// and the help window, with the invariants checked after every step. Set TRULINEX_SEED to
-// replay a run; a failure prints its seed and step.
+// and the help window, with the invariants checked after every step. The seed is fixed, so a
+// failure replays; set TRULINEX_SEED to explore others. A failure prints its seed and step.
 
 #include <QAction>
 #include <QApplication>
@@ -23,12 +23,6 @@ W* Live() {
   for (rt::Window* window : rt::Windows())
     if (auto* found = dynamic_cast<W*>(window)) return found;
   return nullptr;
-}
-
-int LiveCount() {
-  int count = 0;
-  for (rt::Window* window : rt::Windows()) count += dynamic_cast<ControlWnd*>(window) != nullptr;
-  return count;
 }
 
 const Qt::Key kKeys[] = {
@@ -55,7 +49,7 @@ class RandomEventsTest : public QObject {
   void invariantsHoldUnderRandomEvents() {
     const unsigned seed = qEnvironmentVariableIsSet("TRULINEX_SEED")
                               ? qEnvironmentVariable("TRULINEX_SEED").toUInt()
-                              : std::random_device()();
+                              : 20261217;
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     AlertRecorder alerts;
@@ -140,7 +134,8 @@ class RandomEventsTest : public QObject {
       }
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-      QVERIFY2(LiveCount() <= 1, qPrintable(where + ": more than one calculator window"));
+      QVERIFY2(LiveCount<ControlWnd>() <= 1,
+               qPrintable(where + ": more than one calculator window"));
       QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a modal box is open"));
       QVERIFY2(alerts.reports.empty(), qPrintable(where + ": an error reached the report"));
       QVERIFY2(!rt::QuitRequested(), qPrintable(where + ": the run ended"));

@@ -136,6 +136,9 @@ class RuntimeTest : public QObject {
     QTest::newRow("up") << int(Qt::Key_Up) << 0 << "" << 30;
     QTest::newRow("down") << int(Qt::Key_Down) << 0 << "" << 31;
     QTest::newRow("forward delete") << int(Qt::Key_Delete) << 0 << "" << 127;
+    QTest::newRow("function key") << int(Qt::Key_F5) << 0 << "" << 16;
+    QTest::newRow("insert, no text") << int(Qt::Key_Insert) << 0 << "" << 16;
+    QTest::newRow("menu key, no text") << int(Qt::Key_Menu) << 0 << "" << 16;
   }
   void keyCodes() {
     QFETCH(int, key);

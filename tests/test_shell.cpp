@@ -8,6 +8,7 @@
 #include "runtime/Menu.h"
 #include "runtime/Runtime.h"
 #include "runtime/Window.h"
+#include "shell/Brand.h"
 #include "shell/MenuBar1.h"
 #include "shell/Startup.h"
 #include "shell/TrulinexR.h"
@@ -94,11 +95,30 @@ class ShellTest : public QObject {
     QVERIFY(bar.Child("About") == nullptr);
   }
 
+  // An about box that cannot be built: the report, no window, and the loop never runs.
+  void failedLateStartUpIsReported() {
+    AlertRecorder alerts;
+    QTimer probe;
+    probe.setSingleShot(true);
+    bool loopRan = false;
+    QObject::connect(&probe, &QTimer::timeout, [&] { loopRan = true; });
+    probe.start(0);
+    rt::testing::FailNextConstructor();
+    Main();
+    QCOMPARE(alerts.reports.size(), size_t{1});
+    QVERIFY(rt::Windows().empty());
+    QCOMPARE(rt::ExitStatus(), 1);
+    QVERIFY(!loopRan);
+    rt::RunFinalisers();
+    rt::testing::ResetQuit();
+  }
+
   // Runs last: it starts the real program and quits it from inside the event loop.
   void startUpOrderAndVersionData() {
     AlertRecorder alerts;
     bool checked = false;
     QTimer::singleShot(0, [&] {
+      rt::Quit(0);  // first, so that a failed check below cannot leave the loop running
       checked = true;
       rt::Application* app = rt::App();
       QVERIFY(dynamic_cast<TrulinexR*>(app));
@@ -107,7 +127,7 @@ class ShellTest : public QObject {
       QCOMPARE(app->BugVersion(), 0);
       QCOMPARE(app->NonReleaseVersion(), 0);
       QCOMPARE(app->StageCode(), 3);
-      QCOMPARE(app->LongVersion(), std::string(kLongVersion));
+      QCOMPARE(app->LongVersion(), kCopyrightNotice);
       QVERIFY(app->LongVersion().find("2026") != std::string::npos);
       QCOMPARE(app->ShortVersion(), std::string());
       QCOMPARE(app->PackageInfo(), std::string("TrulinexR"));
@@ -116,7 +136,6 @@ class ShellTest : public QObject {
       QCOMPARE(rt::Windows().size(), size_t{1});
       QVERIFY(dynamic_cast<AboutWnd*>(rt::Windows()[0]));
       QVERIFY(rt::Windows()[0]->Visible());
-      rt::Quit(0);
     });
     Main();
     QVERIFY(checked);

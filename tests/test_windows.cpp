@@ -15,13 +15,6 @@
 
 namespace {
 
-int CountOf(const char* className) {
-  int count = 0;
-  for (rt::Window* window : rt::Windows())
-    count += QString(typeid(*window).name()).contains(className);
-  return count;
-}
-
 QString ClassOf(rt::Control& control) {
   if (dynamic_cast<rt::TextField*>(&control)) return "TextField";
   if (dynamic_cast<rt::Label*>(&control)) return "Label";
@@ -52,7 +45,7 @@ class WindowsTest : public QObject {
   void calculatorWindow() {
     ControlWnd& window = ControlWnd::Instance();
     QCOMPARE(&ControlWnd::Instance(), &window);
-    QCOMPARE(CountOf("ControlWnd"), 1);
+    QCOMPARE(LiveCount<ControlWnd>(), 1);
     auto* qtWindow = static_cast<QMainWindow*>(window.Widget());
     QCOMPARE(qtWindow->windowTitle(), QString("Merovane"));
     QCOMPARE(window.Content()->size(), QSize(560, 480));
@@ -179,7 +172,7 @@ class WindowsTest : public QObject {
 
   void aboutBoxAsBuilt() {
     AboutWnd& about = AboutWnd::Instance();
-    QCOMPARE(CountOf("ControlWnd"), 0);  // the calculator comes only when the box gives way
+    QCOMPARE(LiveCount<ControlWnd>(), 0);  // the calculator comes only when the box gives way
     QVERIFY(about.Visible());
     QCOMPARE(about.Content()->size(), QSize(447, 188));
     QCOMPARE(about.Widget()->windowTitle(), QString());
@@ -198,7 +191,7 @@ class WindowsTest : public QObject {
   void timerHidesTheBoxAndShowsTheCalculator() {
     AboutWnd& about = AboutWnd::Instance();
     QVERIFY(about.Timer1().Armed());
-    QTRY_COMPARE(CountOf("ControlWnd"), 1);
+    QTRY_COMPARE(LiveCount<ControlWnd>(), 1);
     QVERIFY(!about.Visible());
     QVERIFY(ControlWnd::Instance().Visible());
     QVERIFY(!about.Timer1().Armed());  // once, and not again
@@ -211,22 +204,24 @@ class WindowsTest : public QObject {
   }
   void keyOrPressGivesWayAtOnceAndTheTimerStillFires() {
     QFETCH(bool, byKey);
-    rt::testing::SetTimerPeriodScale(0.05);  // 200 ms: time to type before it fires
+    rt::testing::SetTimerPeriodScale(1.0);  // the test ends the period itself
     AboutWnd& about = AboutWnd::Instance();
     QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
     if (byKey)
       QTest::keyClick(about.Widget(), Qt::Key_Escape);
     else
       QTest::mouseClick(about.Content(), Qt::LeftButton, {}, QPoint(300, 60));
-    QCOMPARE(CountOf("ControlWnd"), 1);
+    QCOMPARE(LiveCount<ControlWnd>(), 1);
     QVERIFY(!about.Visible());
     ControlWnd& calculator = ControlWnd::Instance();
     QVERIFY(calculator.Visible());
     calculator.RxxFld().SetText(".85");
     QVERIFY(about.Timer1().Armed());
-    QTRY_VERIFY(!about.Timer1().Armed());
+    about.Show();  // as the calculator's logo does, before the timer's time has come
+    rt::testing::FireTimer(about.Timer1());
+    QVERIFY(!about.Timer1().Armed());
     QCOMPARE(&ControlWnd::Instance(), &calculator);
-    QCOMPARE(CountOf("ControlWnd"), 1);
+    QCOMPARE(LiveCount<ControlWnd>(), 1);
     QCOMPARE(calculator.RxxFld().Text(), std::string(".85"));
     QVERIFY(calculator.Visible());
     QVERIFY(!about.Visible());
@@ -248,7 +243,7 @@ class WindowsTest : public QObject {
     AboutWnd& about = AboutWnd::Instance();
     QTest::mouseClick(about.StaticText1().Widget(), Qt::LeftButton);
     QVERIFY(!about.Visible());
-    QCOMPARE(CountOf("ControlWnd"), 1);
+    QCOMPARE(LiveCount<ControlWnd>(), 1);
   }
 };
 
