@@ -51,12 +51,18 @@ inline void Press(rt::RectControl& control, QPoint at = QPoint()) {
   QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, at);
 }
 
-// True when no window of the runtime is live and no Qt top-level window is on the screen.
-inline bool NoWindowLeft() {
-  if (!rt::Windows().empty()) return false;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->isVisible()) return false;
-  return true;
+// Ends a test function: closes its windows and forgets any quit it asked for.
+inline void EndTestFunction() {
+  CloseAllWindows();
+  rt::testing::ResetQuit();
+}
+
+// Ends a test class: true when it left no window behind, runtime or Qt; closes any it did.
+inline bool NoWindowLeftBehind() {
+  bool clean = rt::Windows().empty();
+  for (QWidget* widget : QApplication::topLevelWidgets()) clean = clean && !widget->isVisible();
+  CloseAllWindows();
+  return clean;
 }
 
 // Answers each real message box that comes up with OK, keeping its text.

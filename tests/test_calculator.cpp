@@ -48,21 +48,14 @@ class CalculatorTest : public QObject {
   }
 
  private slots:
-  // No test leaves a window behind for the next.
-  void cleanupTestCase() {
-    const bool clean = NoWindowLeft();
-    CloseAllWindows();
-    QVERIFY(clean);
-  }
+  // The class leaves no window behind.
+  void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
   void init() {
     window = &ControlWnd::Instance();
     QVERIFY(QTest::qWaitForWindowActive(window->Widget()));
   }
-  void cleanup() {
-    CloseAllWindows();
-    rt::testing::ResetQuit();
-  }
+  void cleanup() { EndTestFunction(); }
 
   // The check and the formula alone.
   void correction_data() {

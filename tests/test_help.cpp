@@ -67,22 +67,15 @@ class HelpTest : public QObject {
   }
 
  private slots:
-  // No test leaves a window behind for the next.
-  void cleanupTestCase() {
-    const bool clean = NoWindowLeft();
-    CloseAllWindows();
-    QVERIFY(clean);
-  }
+  // The class leaves no window behind.
+  void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
   void init() {
     rt::testing::SetTimerPeriodScale(0.01);  // the about box's 4 s become 40 ms
     calculator = &ControlWnd::Instance();
     QVERIFY(QTest::qWaitForWindowActive(calculator->Widget()));
   }
-  void cleanup() {
-    CloseAllWindows();
-    rt::testing::ResetQuit();
-  }
+  void cleanup() { EndTestFunction(); }
 
   void oneHelpWindowHoweverOftenHelpIsPressed() {
     QCOMPARE(LiveCount<helpWnd>(), 0);

@@ -12,12 +12,8 @@ class MissingPictureTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // No test leaves a window behind for the next.
-  void cleanupTestCase() {
-    const bool clean = NoWindowLeft();
-    CloseAllWindows();
-    QVERIFY(clean);
-  }
+  // The class leaves no window behind.
+  void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
   void calculatorWithoutComputePicture() {
     QTemporaryDir folder;

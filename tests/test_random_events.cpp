@@ -39,12 +39,8 @@ class RandomEventsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // No test leaves a window behind for the next.
-  void cleanupTestCase() {
-    const bool clean = NoWindowLeft();
-    CloseAllWindows();
-    QVERIFY(clean);
-  }
+  // The class leaves no window behind.
+  void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
   void invariantsHoldUnderRandomEvents() {
     const unsigned seed = qEnvironmentVariableIsSet("TRULINEX_SEED")

@@ -101,16 +101,11 @@ class RuntimeTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // No test leaves a window behind for the next.
-  void cleanupTestCase() {
-    const bool clean = NoWindowLeft();
-    CloseAllWindows();
-    QVERIFY(clean);
-  }
+  // The class leaves no window behind.
+  void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
   void cleanup() {
-    CloseAllWindows();
-    rt::testing::ResetQuit();
+    EndTestFunction();
     rt::testing::SetTimerPeriodScale(1.0);
   }
 

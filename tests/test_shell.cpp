@@ -18,12 +18,8 @@ class ShellTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // No test leaves a window behind for the next.
-  void cleanupTestCase() {
-    const bool clean = NoWindowLeft();
-    CloseAllWindows();
-    QVERIFY(clean);
-  }
+  // The class leaves no window behind.
+  void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
   // Runs first: the menu bar does not exist yet, so its first build can be made to fail.
   void failedMenuBarLeavesNothingAndStartUpStops() {

@@ -29,18 +29,11 @@ class WindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // No test leaves a window behind for the next.
-  void cleanupTestCase() {
-    const bool clean = NoWindowLeft();
-    CloseAllWindows();
-    QVERIFY(clean);
-  }
+  // The class leaves no window behind.
+  void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
   void init() { rt::testing::SetTimerPeriodScale(0.01); }  // the about box's 4 s become 40 ms
-  void cleanup() {
-    CloseAllWindows();
-    rt::testing::ResetQuit();
-  }
+  void cleanup() { EndTestFunction(); }
 
   void calculatorWindow() {
     ControlWnd& window = ControlWnd::Instance();
