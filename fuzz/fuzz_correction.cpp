@@ -3,9 +3,9 @@
 // then range, recomputed here; Ok means every value is in its range; rd is the formula bit for
 // bit.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,12 +33,6 @@ Check Expected(const std::string& rxx, const std::string& ryy, const std::string
   return Check::Ok;
 }
 
-uint64_t Bits(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   REQUIRE(rxx >= 0 && rxx <= 1 && ryy >= 0 && ryy <= 1 && rxy >= -1 && rxy <= 1,
           "Ok for rxx %a, ryy %a, rxy %a", rxx, ryy, rxy);
   const double rd = rxy / std::sqrt(rxx * ryy);
-  REQUIRE(Bits(result.rd) == Bits(rd) || (std::isnan(result.rd) && std::isnan(rd)),
+  REQUIRE(std::bit_cast<uint64_t>(result.rd) == std::bit_cast<uint64_t>(rd) ||
+              (std::isnan(result.rd) && std::isnan(rd)),
           "rd %a, expected %a", result.rd, rd);
   return 0;
 }

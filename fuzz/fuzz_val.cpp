@@ -2,10 +2,10 @@
 // same double as strtod in the "C" locale (the fuzzer never calls setlocale), including inf on
 // overflow and 0 or a subnormal on underflow, with the sign kept.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -58,12 +58,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-uint64_t Bits(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char* end = nullptr;
   const double expected = std::strtod(trimmed.c_str(), &end);
   REQUIRE(end == trimmed.c_str() + trimmed.size(), "strtod stops early on a plain decimal");
-  if (Bits(value) != Bits(expected)) PrintQuoted("Text", trimmed);
-  REQUIRE(Bits(value) == Bits(expected), "Val gives %a, strtod %a", value, expected);
+  if (std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(expected))
+    PrintQuoted("Text", trimmed);
+  REQUIRE(std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(expected),
+          "Val gives %a, strtod %a", value, expected);
   return 0;
 }

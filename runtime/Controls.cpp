@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>

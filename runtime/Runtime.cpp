@@ -6,10 +6,7 @@
 #include <QShortcut>
 #include <QString>
 #include <memory>
-#include <typeinfo>
 
-#include "runtime/Application.h"
-#include "runtime/Window.h"
 #include "runtime/internal/Qt.h"
 
 namespace rt {

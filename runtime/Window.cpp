@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <utility>
@@ -77,7 +76,6 @@ Window::Window()
     : widget_(std::make_unique<WindowWidget>(*this)), content_(new ContentWidget(*this)) {
   widget_->setCentralWidget(content_);
   widget_->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
-  widget_->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 Window::~Window() {
