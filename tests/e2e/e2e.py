@@ -44,8 +44,7 @@ class Session:
     """One run of the program on a private X display."""
 
     def __init__(self, program, wrapper=()):
-        # A new server now and then refuses connections; another one is started then.
-        for _ in range(3):
+        for _ in range(3):  # a server that will not take connections is replaced
             self.xvfb, name = self.start_xvfb()
             self.x = wait_for(lambda: self.connect(name), "the X server", timeout=5, quiet=True)
             if self.x:
@@ -66,8 +65,16 @@ class Session:
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
-        number = os.read(read, 16).decode().strip()
+        # Xvfb writes the number and its newline apart, and dies if the pipe closes between the
+        # two: read up to the newline.
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            number += chunk
         os.close(read)
+        number = number.decode().strip()
         if not number:
             raise RuntimeError("Xvfb did not start")
         return xvfb, ":" + number
