@@ -22,11 +22,19 @@ const struct {
 const int kModifierKeys[] = {Qt::Key_Shift, Qt::Key_Control,  Qt::Key_Meta,    Qt::Key_Alt,
                              Qt::Key_AltGr, Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
 
+// Chords that insert no text and belong to menu shortcuts and the fields' editing keys. Qt's
+// ControlModifier is Command on macOS, and its MetaModifier the Control key there. Elsewhere
+// Meta is the Super key, whose chords a field would type as text: those reach KeyDown.
+#ifdef Q_OS_MACOS
+constexpr Qt::KeyboardModifiers kShortcutModifiers = Qt::ControlModifier | Qt::MetaModifier;
+#else
+constexpr Qt::KeyboardModifiers kShortcutModifiers = Qt::ControlModifier;
+#endif
+
 }  // namespace
 
 std::string KeyText(const QKeyEvent& event) {
-  // Qt's ControlModifier is the Command key on macOS; MetaModifier is Control there.
-  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+  if (event.modifiers() & kShortcutModifiers) return {};
   for (const auto& control : kControlKeys)
     if (event.key() == control.key) return control.code;
   for (int modifier : kModifierKeys)

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -168,60 +170,83 @@ class CalculatorTest : public QObject {
     QVERIFY(window->RxxFld().HasFocus());
   }
 
+  // Every key that would put text into a field reaches its filter first, whatever modifier is
+  // held; only Control (Command) chords stay away, being the menu shortcuts and the fields' own
+  // editing keys. Each row starts from the text "1" and the clipboard "x-1".
   void keyFilters_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("alert");
     struct Key {
       const char* name;
       int key;
+      Qt::KeyboardModifiers modifiers;
       const char* text;
     };
-    const Key accepted[] = {{"0", Qt::Key_0, "0"},
-                            {"5", Qt::Key_5, "5"},
-                            {"9", Qt::Key_9, "9"},
-                            {"period", Qt::Key_Period, "."}};
-    const Key refused[] = {{"comma", Qt::Key_Comma, ","},
-                           {"space", Qt::Key_Space, " "},
-                           {"plus", Qt::Key_Plus, "+"},
-                           {"e", Qt::Key_E, "e"},
-                           {"return", Qt::Key_Return, ""},
-                           {"enter", Qt::Key_Enter, ""},
-                           {"escape", Qt::Key_Escape, ""},
-                           {"left", Qt::Key_Left, ""},
-                           {"right", Qt::Key_Right, ""},
-                           {"up", Qt::Key_Up, ""},
-                           {"down", Qt::Key_Down, ""},
-                           {"delete", Qt::Key_Delete, ""},
-                           {"insert", Qt::Key_Insert, ""},
-                           {"menu", Qt::Key_Menu, ""},
-                           {"arabic-indic three", Qt::Key_unknown, "\u0663"}};
+    const Key accepted[] = {{"0", Qt::Key_0, {}, "0"},
+                            {"5", Qt::Key_5, {}, "5"},
+                            {"9", Qt::Key_9, {}, "9"},
+                            {"period", Qt::Key_Period, {}, "."},
+                            {"alt 5", Qt::Key_5, Qt::AltModifier, "5"},
+#ifndef Q_OS_MACOS  // Meta is the Control key on macOS, whose chords type nothing
+                            {"super 5", Qt::Key_5, Qt::MetaModifier, "5"},
+#endif
+                            {"keypad 7", Qt::Key_7, Qt::KeypadModifier, "7"}};
+    const Key refused[] = {{"comma", Qt::Key_Comma, {}, ","},
+                           {"space", Qt::Key_Space, {}, " "},
+                           {"plus", Qt::Key_Plus, {}, "+"},
+                           {"e", Qt::Key_E, {}, "e"},
+                           {"alt x", Qt::Key_X, Qt::AltModifier, "x"},
+#ifndef Q_OS_MACOS
+                           {"super b", Qt::Key_B, Qt::MetaModifier, "b"},
+                           {"super shift x", Qt::Key_X, Qt::MetaModifier | Qt::ShiftModifier, "X"},
+#endif
+                           {"return", Qt::Key_Return, {}, ""},
+                           {"enter", Qt::Key_Enter, Qt::KeypadModifier, ""},
+                           {"escape", Qt::Key_Escape, {}, ""},
+                           {"left", Qt::Key_Left, {}, ""},
+                           {"right", Qt::Key_Right, {}, ""},
+                           {"up", Qt::Key_Up, {}, ""},
+                           {"down", Qt::Key_Down, {}, ""},
+                           {"delete", Qt::Key_Delete, {}, ""},
+                           {"insert", Qt::Key_Insert, {}, ""},
+                           {"menu", Qt::Key_Menu, {}, ""},
+                           {"arabic-indic three", Qt::Key_unknown, {}, "\u0663"}};
     for (const char* field : {"RxxFld", "RyyFld", "RxyFld"}) {
       for (const Key& k : accepted)
-        QTest::addRow("%s %s", field, k.name) << field << k.key << k.text << true;
+        QTest::addRow("%s %s", field, k.name)
+            << field << k.key << int(k.modifiers) << k.text << QString("1") + k.text << false;
       for (const Key& k : refused)
-        QTest::addRow("%s %s", field, k.name) << field << k.key << k.text << false;
+        QTest::addRow("%s %s", field, k.name)
+            << field << k.key << int(k.modifiers) << k.text << "1" << true;
+      const bool minus = QString(field) == "RxyFld";
       QTest::addRow("%s minus", field)
-          << field << int(Qt::Key_Minus) << "-" << (QString(field) == "RxyFld");
+          << field << int(Qt::Key_Minus) << 0 << "-" << (minus ? "1-" : "1") << !minus;
+      QTest::addRow("%s ctrl v pastes unfiltered", field)
+          << field << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
+          << "1x-1" << false;
     }
   }
   void keyFilters() {
     QFETCH(QString, field);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, text);
-    QFETCH(bool, accepted);
+    QFETCH(QString, after);
+    QFETCH(bool, alert);
     AlertRecorder alerts;
+    QGuiApplication::clipboard()->setText("x-1");
     rt::TextField& target = FieldNamed(field);
     target.SetText("1");
-    auto* widget = target.Widget();
     target.SetFocus();
-    QKeyEvent press(QEvent::KeyPress, key,
-                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QCOMPARE(alerts.beeps, accepted ? 0 : 1);
-    if (accepted && !text.isEmpty()) QCOMPARE(QString::fromStdString(target.Text()), "1" + text);
-    if (!accepted) QCOMPARE(target.Text(), std::string("1"));
+    // As the window system delivers it, shortcut negotiation included.
+    QTest::sendKeyEvent(QTest::Click, target.Widget(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QString::fromStdString(target.Text()), after);
+    QCOMPARE(alerts.beeps, alert ? 1 : 0);
   }
 
   // Text composed with dead keys or an input method goes through the filter character by
@@ -290,6 +315,67 @@ class CalculatorTest : public QObject {
     window->RxyFld().SetText(".5");
     Press(window->ComputeCanvas());
     QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[5]});
+  }
+
+  // The Edit menu as a user works it: the menu opened with the mouse (which enables each item
+  // for what it can do there), then an item chosen. Each row starts from the first worked
+  // example computed, the field's text set, a selection made and the clipboard holding "7".
+  void editMenu_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("selectLength");   // 0: nothing selected
+    QTest::addColumn<QStringList>("items");  // chosen in turn
+    QTest::addColumn<bool>("enabled");       // the last item, when its menu opened
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("clipboard");
+    // clang-format off
+    QTest::newRow("copy the result") << "RdFld" << ".4433" << 0 << 5 << QStringList{"EditCopy"} << true << ".4433" << ".4433";
+    QTest::newRow("no cut in the result") << "RdFld" << ".4433" << 0 << 5 << QStringList{"EditCut"} << false << ".4433" << "7";
+    QTest::newRow("no paste in the result") << "RdFld" << ".4433" << 0 << 0 << QStringList{"EditPaste"} << false << ".4433" << "7";
+    QTest::newRow("cut an input") << "RxxFld" << ".85" << 0 << 3 << QStringList{"EditCut"} << true << "" << ".85";
+    QTest::newRow("cut, then undo") << "RyyFld" << ".85" << 0 << 3 << QStringList{"EditCut", "EditUndo"} << true << ".85" << ".85";
+    QTest::newRow("paste over the selection") << "RxyFld" << "-.85" << 2 << 1 << QStringList{"EditPaste"} << true << "-.75" << "7";
+    QTest::newRow("select all, then clear") << "RxxFld" << ".85" << 0 << 0 << QStringList{"EditSelectAll", "EditClear"} << true << "" << "7";
+    QTest::newRow("no copy without a selection") << "RxxFld" << ".85" << 0 << 0 << QStringList{"EditCopy"} << false << ".85" << "7";
+    QTest::newRow("no clear without a selection") << "RyyFld" << ".85" << 0 << 0 << QStringList{"EditClear"} << false << ".85" << "7";
+    QTest::newRow("nothing to undo") << "RxyFld" << ".85" << 0 << 0 << QStringList{"EditUndo"} << false << ".85" << "7";
+    // clang-format on
+  }
+  void editMenu() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(QStringList, items);
+    QFETCH(bool, enabled);
+    QFETCH(QString, after);
+    QFETCH(QString, clipboard);
+    Enter(".40", ".86", ".26");
+    Press(window->ComputeCanvas());
+    rt::TextField& target = FieldNamed(field);
+    target.SetText(text.toStdString());
+    target.SetFocus();
+    auto* line = static_cast<QLineEdit*>(target.Widget());
+    if (selectLength > 0) line->setSelection(selectFrom, selectLength);
+    QGuiApplication::clipboard()->setText("7");
+
+    QMenuBar* bar = static_cast<QMainWindow*>(window->Widget())->menuBar();
+    auto* menu = bar->findChild<QMenu*>("EditMenu");
+    QVERIFY(menu);
+    for (const QString& item : items) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+      QTRY_VERIFY(menu->isVisible());
+      auto* action = menu->findChild<QAction*>(item);
+      QVERIFY(action);
+      if (item == items.last()) QCOMPARE(action->isEnabled(), enabled);
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      if (menu->isVisible()) menu->close();  // a disabled item leaves the menu open
+      QTRY_VERIFY(!menu->isVisible());
+    }
+    QCOMPARE(QString::fromStdString(target.Text()), after);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY(target.HasFocus());
   }
 
   // A megabyte pasted into a field: Compute answers with that field's range message at once.

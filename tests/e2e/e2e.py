@@ -124,8 +124,16 @@ class Session:
     def click(self, window, point, content_height=CONTENT_HEIGHT):
         """Clicks at a point of the window's content area."""
         x, y, _, height = self.geometry(window)
-        self.xdotool("mousemove", "--sync", x + point[0], y + height - content_height + point[1])
+        target = (x + point[0], y + height - content_height + point[1])
+        # --sync waits for the pointer to move, and so stalls when it is there already.
+        if self.pointer() != target:
+            self.xdotool("mousemove", "--sync", *target)
         self.xdotool("click", 1)
+
+    def pointer(self):
+        shell = dict(line.split("=") for line in
+                     self.xdotool("getmouselocation", "--shell").splitlines())
+        return int(shell["X"]), int(shell["Y"])
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", 30, *keys)
@@ -191,10 +199,16 @@ def main_road(program):
         check(session.copy_from(calculator, RESULT_FIELD) == ".4433",
               "the first worked example gives .4433")
 
-        # A refused key: the letter stays out of the field.
+        # Refused keys: a letter stays out of the field, with the Super key held too; a digit
+        # with Super held goes in as the bare digit does.
         session.click(calculator, CRITERION_FIELD)
-        session.keys("End", "e")
-        check(session.copy_from(calculator, CRITERION_FIELD) == ".40", "a letter is refused")
+        session.keys("End", "e", "super+b")
+        check(session.copy_from(calculator, CRITERION_FIELD) == ".40",
+              "a letter is refused, with Super held too")
+        session.click(calculator, CRITERION_FIELD)
+        session.keys("super+5")
+        check(sorted(session.copy_from(calculator, CRITERION_FIELD)) == sorted(".405"),
+              "a digit with Super held goes in")
 
         # Clear, then Compute: the message for the empty criterion field.
         session.click(calculator, CLEAR)
