@@ -15,10 +15,11 @@
 #include <limits>
 
 #include "runtime/Picture.h"
-#include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 #include "runtime/Window.h"
 #include "runtime/internal/Keys.h"
 #include "runtime/internal/Qt.h"
+#include "runtime/internal/Runtime.h"
 
 namespace rt {
 
@@ -364,11 +365,17 @@ void Timer::SetProperties(const TimerProps& p) {
 
 bool Timer::Armed() const { return timer_->isActive(); }
 
+namespace internal {
+struct TimerAccess {
+  static void FireNow(Timer& timer) {
+    timer.timer_->stop();
+    timer.Fire();
+  }
+};
+}  // namespace internal
+
 namespace testing {
-void FireTimer(Timer& timer) {
-  timer.timer_->stop();
-  timer.Fire();
-}
+void FireTimer(Timer& timer) { internal::TimerAccess::FireNow(timer); }
 }  // namespace testing
 
 void Timer::Fire() {

@@ -14,6 +14,9 @@ namespace rt {
 
 class Window;
 class Picture;
+namespace internal {
+struct TimerAccess;
+}  // namespace internal
 
 struct Color {
   uint8_t Red = 0, Green = 0, Blue = 0;
@@ -257,12 +260,6 @@ struct TimerProps {
   int RunMode = kTimerSingle;
 };
 
-class Timer;
-namespace testing {
-// Ends the timer's period now, as if its time had come.
-void FireTimer(Timer& timer);
-}  // namespace testing
-
 // A non-visual control. It dies with its window and never raises Action for a window that has
 // been closed.
 class Timer : public Control {
@@ -278,16 +275,11 @@ class Timer : public Control {
   Event<void, Timer> Action;
 
  private:
-  friend void testing::FireTimer(Timer& timer);
+  friend struct internal::TimerAccess;  // lets tests end a period early
   void Fire();
   QTimer* timer_;
   int period_ = 1000;
   int runMode_ = kTimerOff;
 };
-
-namespace testing {
-// Multiplies every timer period from now on, so tests need not wait for real periods.
-void SetTimerPeriodScale(double scale);
-}  // namespace testing
 
 }  // namespace rt

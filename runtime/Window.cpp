@@ -13,10 +13,11 @@
 
 #include "runtime/Application.h"
 #include "runtime/Menu.h"
-#include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 #include "runtime/internal/Keys.h"
 #include "runtime/internal/Menus.h"
 #include "runtime/internal/Qt.h"
+#include "runtime/internal/Runtime.h"
 
 namespace rt {
 

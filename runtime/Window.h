@@ -161,13 +161,4 @@ W& ImplicitInstance() {
   return window;
 }
 
-namespace testing {
-// Makes the next window construction raise an error.
-void FailNextConstructor();
-}  // namespace testing
-
-// The live windows, oldest first.
-std::vector<Window*> Windows();
-bool IsLive(const Window* window);
-
 }  // namespace rt
