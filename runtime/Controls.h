@@ -81,7 +81,6 @@ class RectControl : public Control {
   bool Visible() const;
   void SetVisible(bool visible);
   bool Enabled() const;
-  void SetEnabled(bool enabled);
   // Whether Tab visits the control.
   bool TabStop() const { return tabStop_; }
   void SetFocus();
@@ -118,9 +117,7 @@ struct TextFieldProps {
   Color BackgroundColor = kWhite;
   bool TabStop = true;
   bool HasBorder = true;
-  bool Password = false;
   int MaximumCharactersAllowed = 0;  // 0: no limit
-  std::string Hint = "";
 };
 
 // A single-line text field. KeyDown receives the key as a string whose first character is the
@@ -150,7 +147,6 @@ struct LabelProps {
   bool Bold = false, Italic = false, Underline = false;
   int TextAlignment = kAlignDefault;
   Color TextColor = kBlack;
-  bool Selectable = false;
 };
 
 // A static text. A disabled label keeps its text colour.
@@ -253,7 +249,6 @@ class TextArea : public RectControl {
 // Timer run modes.
 inline constexpr int kTimerOff = 0;
 inline constexpr int kTimerSingle = 1;
-inline constexpr int kTimerMultiple = 2;
 
 struct TimerProps {
   int Period = 1000;  // milliseconds
