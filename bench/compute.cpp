@@ -11,6 +11,7 @@
 
 #include "calculator/ControlWnd.h"
 #include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 
 namespace {
 

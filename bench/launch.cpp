@@ -10,6 +10,7 @@
 
 #include "info/AboutWnd.h"
 #include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 #include "runtime/Window.h"
 #include "shell/Startup.h"
 

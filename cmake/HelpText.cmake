@@ -25,5 +25,6 @@ add_custom_command(
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/help.txt ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Embedding the help text"
   VERBATIM)
-target_sources(trulinex_core PRIVATE ${TRULINEX_HELP_TEXT_HEADER})
-target_include_directories(trulinex_core PRIVATE ${TRULINEX_GENERATED_DIR})
+# The runtime carries the text, as it carries the pictures; the help window includes it.
+target_sources(trulinex_runtime PRIVATE ${TRULINEX_HELP_TEXT_HEADER})
+target_include_directories(trulinex_runtime PUBLIC ${TRULINEX_GENERATED_DIR})

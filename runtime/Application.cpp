@@ -5,6 +5,7 @@
 
 #include "runtime/internal/Menus.h"
 #include "runtime/internal/Qt.h"
+#include "runtime/internal/Runtime.h"
 
 namespace rt {
 

@@ -44,7 +44,5 @@ class Application {
 
 // Makes the object the application; the runtime holds it for the rest of the run.
 void RegisterAppObject(std::unique_ptr<Application> app);
-// The registered application, or nullptr before registration.
-Application* App();
 
 }  // namespace rt

@@ -15,10 +15,11 @@
 #include <limits>
 
 #include "runtime/Picture.h"
-#include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 #include "runtime/Window.h"
 #include "runtime/internal/Keys.h"
 #include "runtime/internal/Qt.h"
+#include "runtime/internal/Runtime.h"
 
 namespace rt {
 
@@ -198,7 +199,6 @@ int RectControl::Height() const { return widget_->height(); }
 bool RectControl::Visible() const { return !widget_->isHidden(); }
 void RectControl::SetVisible(bool visible) { widget_->setHidden(!visible); }
 bool RectControl::Enabled() const { return widget_->isEnabled(); }
-void RectControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 void RectControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool RectControl::HasFocus() const { return widget_->window()->focusWidget() == widget_; }
 void RectControl::SetAccessibleName(const std::string& name) {
@@ -223,11 +223,9 @@ void TextField::SetProperties(const TextFieldProps& p) {
   palette.setColor(QPalette::Base, ToQColor(p.BackgroundColor));
   field->setPalette(palette);
   field->setFrame(p.HasBorder);
-  field->setEchoMode(p.Password ? QLineEdit::Password : QLineEdit::Normal);
   // 0 means no limit; Qt's own default would cut a long paste at 32767 characters.
   field->setMaxLength(p.MaximumCharactersAllowed > 0 ? p.MaximumCharactersAllowed
                                                      : std::numeric_limits<int>::max());
-  field->setPlaceholderText(ToQt(p.Hint));
   SetText(p.Text);
 }
 
@@ -254,7 +252,6 @@ void Label::SetProperties(const LabelProps& p) {
   label->setWordWrap(p.Multiline);
   label->setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
   label->setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignTop);
-  label->setTextInteractionFlags(p.Selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
   textColor_ = p.TextColor;
   fontSize_ = p.FontSize;
   SetColourEverywhere(*label, QPalette::WindowText, p.TextColor);
@@ -364,11 +361,17 @@ void Timer::SetProperties(const TimerProps& p) {
 
 bool Timer::Armed() const { return timer_->isActive(); }
 
+namespace internal {
+struct TimerAccess {
+  static void FireNow(Timer& timer) {
+    timer.timer_->stop();
+    timer.Fire();
+  }
+};
+}  // namespace internal
+
 namespace testing {
-void FireTimer(Timer& timer) {
-  timer.timer_->stop();
-  timer.Fire();
-}
+void FireTimer(Timer& timer) { internal::TimerAccess::FireNow(timer); }
 }  // namespace testing
 
 void Timer::Fire() {

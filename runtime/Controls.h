@@ -14,6 +14,9 @@ namespace rt {
 
 class Window;
 class Picture;
+namespace internal {
+struct TimerAccess;
+}  // namespace internal
 
 struct Color {
   uint8_t Red = 0, Green = 0, Blue = 0;
@@ -78,7 +81,6 @@ class RectControl : public Control {
   bool Visible() const;
   void SetVisible(bool visible);
   bool Enabled() const;
-  void SetEnabled(bool enabled);
   // Whether Tab visits the control.
   bool TabStop() const { return tabStop_; }
   void SetFocus();
@@ -115,9 +117,7 @@ struct TextFieldProps {
   Color BackgroundColor = kWhite;
   bool TabStop = true;
   bool HasBorder = true;
-  bool Password = false;
   int MaximumCharactersAllowed = 0;  // 0: no limit
-  std::string Hint = "";
 };
 
 // A single-line text field. KeyDown receives the key as a string whose first character is the
@@ -147,7 +147,6 @@ struct LabelProps {
   bool Bold = false, Italic = false, Underline = false;
   int TextAlignment = kAlignDefault;
   Color TextColor = kBlack;
-  bool Selectable = false;
 };
 
 // A static text. A disabled label keeps its text colour.
@@ -250,18 +249,11 @@ class TextArea : public RectControl {
 // Timer run modes.
 inline constexpr int kTimerOff = 0;
 inline constexpr int kTimerSingle = 1;
-inline constexpr int kTimerMultiple = 2;
 
 struct TimerProps {
   int Period = 1000;  // milliseconds
   int RunMode = kTimerSingle;
 };
-
-class Timer;
-namespace testing {
-// Ends the timer's period now, as if its time had come.
-void FireTimer(Timer& timer);
-}  // namespace testing
 
 // A non-visual control. It dies with its window and never raises Action for a window that has
 // been closed.
@@ -278,16 +270,11 @@ class Timer : public Control {
   Event<void, Timer> Action;
 
  private:
-  friend void testing::FireTimer(Timer& timer);
+  friend struct internal::TimerAccess;  // lets tests end a period early
   void Fire();
   QTimer* timer_;
   int period_ = 1000;
   int runMode_ = kTimerOff;
 };
-
-namespace testing {
-// Multiplies every timer period from now on, so tests need not wait for real periods.
-void SetTimerPeriodScale(double scale);
-}  // namespace testing
 
 }  // namespace rt

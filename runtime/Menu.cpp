@@ -1,6 +1,7 @@
 #include "runtime/Menu.h"
 
 #include "runtime/Exceptions.h"
+#include "runtime/Testing.h"
 
 namespace rt {
 

@@ -58,9 +58,4 @@ class QuitMenuItem : public MenuItem {
 
 class MenuBar : public MenuItem {};
 
-namespace testing {
-// Makes AddMenu raise an error after `successes` more successful calls; -1 turns it off.
-void FailMenuAddAfter(int successes);
-}  // namespace testing
-
 }  // namespace rt

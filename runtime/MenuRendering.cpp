@@ -10,10 +10,10 @@
 #include <QTextEdit>
 
 #include "runtime/Menu.h"
-#include "runtime/Runtime.h"
 #include "runtime/Window.h"
 #include "runtime/internal/Menus.h"
 #include "runtime/internal/Qt.h"
+#include "runtime/internal/Runtime.h"
 
 namespace rt::internal {
 

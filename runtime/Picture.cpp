@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "runtime/Application.h"
+#include "runtime/Testing.h"
 
 namespace rt {
 

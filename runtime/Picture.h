@@ -28,11 +28,4 @@ class Picture {
   std::unique_ptr<QPixmap> pixmap_;
 };
 
-namespace testing {
-// Loads pictures from this folder instead of the compiled-in resources; "" restores them.
-void SetResourceFolder(const std::string& folder);
-// How many picture files have been read so far.
-int PictureFilesRead();
-}  // namespace testing
-
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "runtime/Testing.h"
 #include "runtime/internal/Qt.h"
 
 namespace rt {

@@ -13,10 +13,11 @@
 
 #include "runtime/Application.h"
 #include "runtime/Menu.h"
-#include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 #include "runtime/internal/Keys.h"
 #include "runtime/internal/Menus.h"
 #include "runtime/internal/Qt.h"
+#include "runtime/internal/Runtime.h"
 
 namespace rt {
 
@@ -114,7 +115,6 @@ void Window::SetProperties(const WindowProps& props) {
   if (props.HasCloseButton) flags |= Qt::WindowCloseButtonHint;
   if (props.HasMinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
   if (props.HasMaximizeButton && props.Resizeable) flags |= Qt::WindowMaximizeButtonHint;
-  if (props.HasFullScreenButton) flags |= Qt::WindowFullscreenButtonHint;
   const bool wasVisible = widget_->isVisible();
   widget_->setWindowFlags(flags);
   if (wasVisible) widget_->show();  // changing flags hides a window
@@ -126,8 +126,6 @@ void Window::SetProperties(const WindowProps& props) {
     palette.setColor(QPalette::Window, QColor(c.Red, c.Green, c.Blue));
     content_->setPalette(palette);
   }
-  if (QMenuBar* bar = widget_->menuWidget() ? widget_->menuBar() : nullptr)
-    bar->setVisible(props.MenuBarVisible);
   ApplyGeometry();
 }
 
@@ -147,7 +145,6 @@ void Window::ApplyGeometry() {
     content_->setFixedSize(props_.Width, props_.Height);
     widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
-  if (props_.FullScreen) widget_->setWindowState(widget_->windowState() | Qt::WindowFullScreen);
 }
 
 void Window::SetMenuBar(MenuBar* bar) {
@@ -159,7 +156,6 @@ void Window::SetMenuBar(MenuBar* bar) {
   auto* qtBar = new QMenuBar();
   internal::RenderMenuBar(*bar, *qtBar, this);
   widget_->setMenuBar(qtBar);
-  qtBar->setVisible(props_.MenuBarVisible);
   ApplyGeometry();
 }
 
@@ -208,11 +204,6 @@ void Window::ApplyTabOrder() {
     if (previous) QWidget::setTabOrder(previous, control->Widget());
     previous = control->Widget();
   }
-}
-
-Control& Window::ControlAt(int index) const {
-  if (index < 0 || index >= ControlCount()) throw RuntimeException("Control index out of bounds.");
-  return *controls_[static_cast<size_t>(index)];
 }
 
 Control* Window::FindControl(const std::string& name) const {

@@ -41,14 +41,11 @@ struct WindowProps {
   bool HasCloseButton = true;
   bool HasMinimizeButton = true;
   bool HasMaximizeButton = true;
-  bool HasFullScreenButton = false;
   bool Resizeable = true;
-  bool FullScreen = false;
   int DefaultLocation = kPlaceCentred;
   bool Visible = true;
   bool HasBackgroundColor = false;
   Color BackgroundColor = kWhite;
-  bool MenuBarVisible = true;
 };
 
 class Window {
@@ -72,7 +69,6 @@ class Window {
   virtual bool Event_MouseDown(int64_t /*x*/, int64_t /*y*/) { return false; }
 
   void SetProperties(const WindowProps& props);
-  const WindowProps& Properties() const { return props_; }
   // The bar is shared, not owned: it must outlive the window.
   void SetMenuBar(MenuBar* bar);
   MenuBar* GetMenuBar() const { return menuBar_; }
@@ -105,7 +101,6 @@ class Window {
     return *cast;
   }
   int ControlCount() const { return static_cast<int>(controls_.size()); }
-  Control& ControlAt(int index) const;
 
   // Registers a handler for the menu command of that name; the runtime supplies the window.
   template <class W>
@@ -160,14 +155,5 @@ W& ImplicitInstance() {
   }
   return window;
 }
-
-namespace testing {
-// Makes the next window construction raise an error.
-void FailNextConstructor();
-}  // namespace testing
-
-// The live windows, oldest first.
-std::vector<Window*> Windows();
-bool IsLive(const Window* window);
 
 }  // namespace rt

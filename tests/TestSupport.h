@@ -13,6 +13,7 @@
 
 #include "runtime/Controls.h"
 #include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 #include "runtime/Window.h"
 
 // Records the runtime's alerts instead of showing them, for as long as it lives.

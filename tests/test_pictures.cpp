@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "runtime/Picture.h"
+#include "runtime/Testing.h"
 #include "shell/Pictures.h"
 
 class PicturesTest : public QObject {

@@ -8,6 +8,7 @@
 #include "runtime/Menu.h"
 #include "runtime/Runtime.h"
 #include "runtime/Window.h"
+#include "runtime/internal/Runtime.h"
 #include "shell/Brand.h"
 #include "shell/MenuBar1.h"
 #include "shell/Startup.h"

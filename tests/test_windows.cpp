@@ -10,6 +10,7 @@
 #include "info/AboutWnd.h"
 #include "runtime/Application.h"
 #include "runtime/Runtime.h"
+#include "runtime/internal/Runtime.h"
 #include "shell/MenuBar1.h"
 #include "tests/TestSupport.h"
 
