@@ -1,6 +1,7 @@
 // A picture that fails to load leaves its button blank; the window is built all the same.
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,17 +24,17 @@ class MissingPictureTest : public QObject {
 
     ControlWnd& window = ControlWnd::Instance();
     QCOMPARE(window.ControlCount(), 14);
-    QVERIFY(window.ComputeCanvas().Backdrop() == nullptr);
-    QVERIFY(window.ComputeCanvas().MouseDown.IsBound());
-    QVERIFY(window.HelpCanvas().Backdrop() && window.ClearCanvas().Backdrop());
-    QVERIFY(window.ImageWell1().Image());
+    // The button paints nothing of its own: only the window's white shows.
+    const QImage blank = window.ComputeCanvas().Widget()->grab().toImage();
+    QImage white(blank.size(), blank.format());
+    white.fill(Qt::white);
+    QCOMPARE(blank, white);
     // The blank button still computes.
     window.RxxFld().SetText(".40");
     window.RyyFld().SetText(".86");
     window.RxyFld().SetText(".26");
     Press(window.ComputeCanvas());
     QCOMPARE(window.RdFld().Text(), std::string(".4433"));
-    QVERIFY(window.Widget()->grab().width() > 0);  // paints without a picture
     rt::testing::SetResourceFolder("");
     CloseAllWindows();
   }

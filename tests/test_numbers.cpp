@@ -21,6 +21,8 @@ class NumbersTest : public QObject {
     QTest::newRow("explicit plus") << "+1" << 1.0;
     QTest::newRow("trailing period") << "1." << 1.0;
     QTest::newRow("blanks around") << "  .5 " << 0.5;
+    QTest::newRow("tabs around, as from a spreadsheet cell") << "\t.5\t" << 0.5;
+    QTest::newRow("tab and blank mixed") << " \t-.25 \t" << -0.25;
     QTest::newRow("exponent") << "1e-1" << 0.1;
     QTest::newRow("exponent with sign") << "2.5E+2" << 250.0;
     QTest::newRow("huge exponent") << "1e999" << inf;

@@ -9,7 +9,6 @@
 #include "runtime/Runtime.h"
 #include "runtime/Window.h"
 #include "runtime/internal/Runtime.h"
-#include "shell/Brand.h"
 #include "shell/MenuBar1.h"
 #include "shell/Startup.h"
 #include "shell/TrulinexR.h"
@@ -124,8 +123,7 @@ class ShellTest : public QObject {
       QCOMPARE(app->BugVersion(), 0);
       QCOMPARE(app->NonReleaseVersion(), 0);
       QCOMPARE(app->StageCode(), 3);
-      QCOMPARE(app->LongVersion(), kCopyrightNotice);
-      QVERIFY(app->LongVersion().find("2026") != std::string::npos);
+      QCOMPARE(app->LongVersion(), std::string("\u00a9 2004\u20132026 Orvalen Software"));
       QCOMPARE(app->ShortVersion(), std::string());
       QCOMPARE(app->PackageInfo(), std::string("TrulinexR"));
       QCOMPARE(app->GetMenuBar(), static_cast<rt::MenuBar*>(&MenuBar1::Instance()));

@@ -4,10 +4,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
+#include <QWindow>
 
 #include "calculator/ControlWnd.h"
 #include "info/AboutWnd.h"
+#include "info/helpWnd.h"
 #include "runtime/Application.h"
 #include "runtime/Runtime.h"
 #include "runtime/internal/Runtime.h"
@@ -125,23 +128,77 @@ class WindowsTest : public QObject {
     QVERIFY(notice.find("Orvalen") != std::string::npos);
   }
 
-  void picturesAndBindings() {
-    ControlWnd& window = ControlWnd::Instance();
-    QCOMPARE(window.ControlCount(), 14);
-    QVERIFY(window.ComputeCanvas().Backdrop());
-    QVERIFY(window.ClearCanvas().Backdrop() != window.ComputeCanvas().Backdrop());
-    QVERIFY(window.HelpCanvas().Backdrop());
-    QVERIFY(window.ImageWell1().Image());
-    for (auto* field : {&window.RxxFld(), &window.RyyFld(), &window.RxyFld()})
-      QVERIFY(field->KeyDown.IsBound());
-    QVERIFY(!window.RdFld().KeyDown.IsBound());
-    for (auto* canvas : {&window.ComputeCanvas(), &window.ClearCanvas(), &window.HelpCanvas()})
-      QVERIFY(canvas->MouseDown.IsBound());
-    QVERIFY(window.ImageWell1().MouseDown.IsBound());
-    QVERIFY(window.StaticText6().MouseDown.IsBound());
-    for (auto* label : {&window.RdText(), &window.StaticText1(), &window.StaticText2(),
-                        &window.StaticText3(), &window.StaticText7()})
-      QVERIFY(!label->MouseDown.IsBound());
+  // Each picture button and logo shows its own picture: what the control paints is the file,
+  // centred on the window's white.
+  void picturesShown_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Compute") << "calculator"
+                             << "ComputeCanvas"
+                             << "Compute.png";
+    QTest::newRow("Clear") << "calculator"
+                           << "ClearCanvas"
+                           << "Clear.png";
+    QTest::newRow("Help") << "calculator"
+                          << "HelpCanvas"
+                          << "Info.png";
+    QTest::newRow("calculator logo") << "calculator"
+                                     << "ImageWell1"
+                                     << "title2.png";
+    QTest::newRow("about box logo") << "about"
+                                    << "ImageWell1"
+                                    << "title2.png";
+  }
+  void picturesShown() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, file);
+    rt::Window& owner =
+        window == "about" ? static_cast<rt::Window&>(AboutWnd::Instance()) : ControlWnd::Instance();
+    QWidget* widget = owner.ControlByName<rt::RectControl>(control.toStdString()).Widget();
+    const QPixmap picture(":/" + file);
+    QVERIFY(!picture.isNull());
+    QImage expected(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.drawPixmap((expected.width() - picture.width()) / 2,
+                       (expected.height() - picture.height()) / 2, picture);
+    painter.end();
+    QCOMPARE(widget->grab().toImage().convertToFormat(expected.format()), expected);
+  }
+
+  // The title bar's buttons and whether the window can be resized, read from the Qt windows.
+  void titleBars_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("minimise");
+    QTest::addColumn<bool>("maximise");
+    QTest::addColumn<bool>("resizable");
+    QTest::newRow("calculator") << "calculator" << true << true << false << false;
+    QTest::newRow("about box") << "about" << true << true << true << true;
+    QTest::newRow("help window") << "help" << true << true << false << false;
+  }
+  void titleBars() {
+    QFETCH(QString, window);
+    QFETCH(bool, close);
+    QFETCH(bool, minimise);
+    QFETCH(bool, maximise);
+    QFETCH(bool, resizable);
+    rt::Window& owner = window == "about"  ? static_cast<rt::Window&>(AboutWnd::Instance())
+                        : window == "help" ? static_cast<rt::Window&>(helpWnd::Instance())
+                                           : ControlWnd::Instance();
+    QWidget* widget = owner.Widget();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    const Qt::WindowFlags flags = widget->windowHandle()->flags();
+    QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), close);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), maximise);
+    // As a user dragging the corner: the window takes the new size only if it is resizable.
+    const QSize before = widget->size();
+    widget->resize(before + QSize(40, 30));
+    QCoreApplication::processEvents();
+    QCOMPARE(widget->size() != before, resizable);
   }
 
   void tabGoesCriterionPredictorCorrelation() {
@@ -177,8 +234,6 @@ class WindowsTest : public QObject {
     QCOMPARE(about.StaticText2().TextColor(), (rt::Color{0x00, 0x00, 0x80}));
     QVERIFY(about.ImageWell1().Image());
     QCOMPARE(about.ImageWell1().Image(), ControlWnd::Instance().ImageWell1().Image());
-    QCOMPARE(about.Timer1().Period(), 4000);
-    QCOMPARE(about.Timer1().RunMode(), rt::kTimerSingle);
     QVERIFY(about.GetMenuBar() == nullptr);
   }
 
@@ -189,6 +244,18 @@ class WindowsTest : public QObject {
     QVERIFY(!about.Visible());
     QVERIFY(ControlWnd::Instance().Visible());
     QVERIFY(!about.Timer1().Armed());  // once, and not again
+  }
+
+  // With no input, the box stays alone on the screen for its four seconds, then gives way.
+  // The margins are wide: this is about what the user sees, not about speed.
+  void aboutBoxStaysFourSecondsWithoutInput() {
+    rt::testing::SetTimerPeriodScale(1.0);
+    AboutWnd& about = AboutWnd::Instance();
+    QTest::qWait(3000);
+    QCOMPARE(rt::Windows().size(), size_t{1});
+    QVERIFY(about.Visible());
+    QTRY_VERIFY_WITH_TIMEOUT(LiveCount<ControlWnd>() == 1 && !about.Visible(), 2500);
+    QVERIFY(ControlWnd::Instance().Visible());
   }
 
   void keyOrPressGivesWayAtOnceAndTheTimerStillFires_data() {
