@@ -134,31 +134,37 @@ const struct {
 // True, with the alert sound, for a key that a field refuses.
 bool RefuseKey(const std::string& key, bool minusAllowed) {
   const int64_t c = rt::Asc(key);
-  if ((47 < c && c < 58) || c == 8 || c == 9 || c == 46 || (minusAllowed && c == 45)) return false;
+  const bool digit = '0' <= c && c <= '9';
+  if (digit || c == '\b' || c == '\t' || c == '.' || (minusAllowed && c == '-')) return false;
   rt::Beep();
   return true;
 }
 
 // Where Compute stops: the message it shows and the field it puts the focus in.
-const struct Stop {
+struct Stop {
   Check status;
   const char* message;
-  rt::TextField& (ControlWnd::*field)();
-} kStops[] = {
-    {Check::MissingCriterion, "Please enter the reliability of the criterion test",
-     &ControlWnd::RxxFld},
-    {Check::MissingPredictor, "Please enter the reliability of the predictor test",
-     &ControlWnd::RyyFld},
-    {Check::MissingCorrelation,
-     "Please enter the correlation between the criterion and predictor tests", &ControlWnd::RxyFld},
-    {Check::CriterionOutOfRange, "Reliability of criterion test must range from 0.00 to +1.00",
-     &ControlWnd::RxxFld},
-    {Check::PredictorOutOfRange, "Reliability of predictor test must range from 0.00 to +1.00",
-     &ControlWnd::RyyFld},
-    {Check::CorrelationOutOfRange,
-     "Correlation of criterion and predictor tests must range from -1.00 to +1.00",
-     &ControlWnd::RxyFld},
+  const char* field;
 };
+
+const Stop kStops[] = {
+    {Check::MissingCriterion, "Please enter the reliability of the criterion test", "RxxFld"},
+    {Check::MissingPredictor, "Please enter the reliability of the predictor test", "RyyFld"},
+    {Check::MissingCorrelation,
+     "Please enter the correlation between the criterion and predictor tests", "RxyFld"},
+    {Check::CriterionOutOfRange, "Reliability of criterion test must range from 0.00 to +1.00",
+     "RxxFld"},
+    {Check::PredictorOutOfRange, "Reliability of predictor test must range from 0.00 to +1.00",
+     "RyyFld"},
+    {Check::CorrelationOutOfRange,
+     "Correlation of criterion and predictor tests must range from -1.00 to +1.00", "RxyFld"},
+};
+
+const Stop& StopFor(Check status) {
+  for (const Stop& stop : kStops)
+    if (stop.status == status) return stop;
+  throw rt::RuntimeException("Compute has no message for this check.");
+}
 
 }  // namespace
 
@@ -249,11 +255,9 @@ bool ControlWnd::StaticText6_MouseDown(rt::Label&, int64_t, int64_t) { return fa
 bool ControlWnd::ComputeCanvas_MouseDown(rt::Canvas&, int64_t, int64_t) {
   const Correction result = CorrectCorrelation(RxxFld().Text(), RyyFld().Text(), RxyFld().Text());
   if (result.status != Check::Ok) {
-    for (const Stop& stop : kStops) {
-      if (stop.status != result.status) continue;
-      rt::MsgBox(stop.message);
-      (this->*stop.field)().SetFocus();
-    }
+    const Stop& stop = StopFor(result.status);
+    rt::MsgBox(stop.message);
+    ControlByName<rt::TextField>(stop.field).SetFocus();
     return false;
   }
   RdFld().SetVisible(true);

@@ -20,18 +20,18 @@ class ControlWnd : public rt::Window {
 
   rt::TextField& RdFld();
   rt::Label& RdText();
-  rt::Label& StaticText1();
+  rt::Label& StaticText1();  // the criterion field's caption
   rt::TextField& RxxFld();
-  rt::Label& StaticText2();
+  rt::Label& StaticText2();  // the predictor field's caption
   rt::TextField& RyyFld();
-  rt::Label& StaticText3();
+  rt::Label& StaticText3();  // the correlation field's caption
   rt::TextField& RxyFld();
-  rt::Label& StaticText6();
+  rt::Label& StaticText6();  // the copyright notice under the logo
   rt::Canvas& ComputeCanvas();
   rt::Canvas& ClearCanvas();
   rt::Canvas& HelpCanvas();
-  rt::Label& StaticText7();
-  rt::ImageWell& ImageWell1();
+  rt::Label& StaticText7();     // the product name beside the logo
+  rt::ImageWell& ImageWell1();  // the logo
 
   bool RxxFld_KeyDown(rt::TextField& field, const std::string& key);
   bool RyyFld_KeyDown(rt::TextField& field, const std::string& key);

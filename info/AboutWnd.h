@@ -17,10 +17,10 @@ class AboutWnd : public rt::Window {
   void CreateControls() override;
   void CreateControls0();
 
-  rt::Label& StaticText1();
-  rt::Label& StaticText2();
-  rt::ImageWell& ImageWell1();
-  rt::Timer& Timer1();
+  rt::Label& StaticText1();     // the product name
+  rt::Label& StaticText2();     // the copyright notice
+  rt::ImageWell& ImageWell1();  // the logo
+  rt::Timer& Timer1();          // gives way to the calculator after four seconds
 
   void Timer1_Action(rt::Timer& timer);
   bool Event_KeyDown(const std::string& key) override;

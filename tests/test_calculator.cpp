@@ -22,17 +22,19 @@
 
 namespace {
 
-const char* const kMessages[] = {
-    "",
-    "Please enter the reliability of the criterion test",
-    "Please enter the reliability of the predictor test",
-    "Please enter the correlation between the criterion and predictor tests",
-    "Reliability of criterion test must range from 0.00 to +1.00",
-    "Reliability of predictor test must range from 0.00 to +1.00",
-    "Correlation of criterion and predictor tests must range from -1.00 to +1.00",
-};
+// The calculator's messages, as the user reads them.
+const char* const kEnterCriterion = "Please enter the reliability of the criterion test";
+const char* const kEnterPredictor = "Please enter the reliability of the predictor test";
+const char* const kEnterCorrelation =
+    "Please enter the correlation between the criterion and predictor tests";
+const char* const kCriterionRange = "Reliability of criterion test must range from 0.00 to +1.00";
+const char* const kPredictorRange = "Reliability of predictor test must range from 0.00 to +1.00";
+const char* const kCorrelationRange =
+    "Correlation of criterion and predictor tests must range from -1.00 to +1.00";
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Check)
 
 class CalculatorTest : public QObject {
   Q_OBJECT
@@ -59,78 +61,87 @@ class CalculatorTest : public QObject {
   }
   void cleanup() { EndTestFunction(); }
 
-  // The check and the formula alone.
+  // The inputs and what becomes of them: the check, the result shown, or the message and the
+  // field that gets the focus.
   void correction_data() {
     QTest::addColumn<QString>("rxx");
     QTest::addColumn<QString>("ryy");
     QTest::addColumn<QString>("rxy");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("shown");  // Format(rd, ".0000") when status is Ok
-    const int ok = int(Check::Ok);
+    QTest::addColumn<Check>("check");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const auto result = [](const char* row, const char* rxx, const char* ryy, const char* rxy,
+                           const char* shown) {
+      QTest::newRow(row) << rxx << ryy << rxy << Check::Ok << shown << ""
+                         << "";
+    };
+    const auto stop = [](const char* row, const char* rxx, const char* ryy, const char* rxy,
+                         Check check, const char* message, const char* focus) {
+      QTest::newRow(row) << rxx << ryy << rxy << check << "" << message << focus;
+    };
     // clang-format off
-    QTest::newRow("first worked example") << ".40" << ".86" << ".26" << ok << ".4433";
-    QTest::newRow("criterion only") << ".70" << "1" << ".37" << ok << ".4422";
-    QTest::newRow("second worked example") << ".70" << ".88" << ".37" << ok << ".4714";
-    QTest::newRow("swapped reliabilities") << ".86" << ".40" << ".26" << ok << ".4433";
-    QTest::newRow("negative correlation") << ".40" << ".86" << "-.26" << ok << "-.4433";
-    QTest::newRow("above one, not clamped") << ".5" << ".5" << ".9" << ok << "1.8000";
-    QTest::newRow("lower bounds") << "0.5" << "1" << "-1" << ok << "-1.4142";
-    QTest::newRow("upper bounds") << "1" << "1" << "1" << ok << "1.0000";
-    QTest::newRow("zero reliability") << "0" << ".5" << ".3" << ok << "INF";
-    QTest::newRow("zero over zero") << "0" << ".5" << "0" << ok << "NAN";
-    QTest::newRow("zero reliability, negative r") << ".5" << "0" << "-.3" << ok << "-INF";
-    QTest::newRow("all empty") << "" << "" << "" << int(Check::MissingCriterion) << "";
-    QTest::newRow("predictor empty first") << "7" << "" << "" << int(Check::MissingPredictor) << "";
-    QTest::newRow("correlation empty") << ".4" << ".8" << "" << int(Check::MissingCorrelation) << "";
-    QTest::newRow("criterion 1.0001") << "1.0001" << ".5" << ".5" << int(Check::CriterionOutOfRange) << "";
-    QTest::newRow("criterion 1.5, predictor -3") << "1.5" << "-3" << ".5" << int(Check::CriterionOutOfRange) << "";
-    QTest::newRow("predictor 1.0001") << ".5" << "1.0001" << ".5" << int(Check::PredictorOutOfRange) << "";
-    QTest::newRow("predictor negative") << ".5" << "-.2" << ".5" << int(Check::PredictorOutOfRange) << "";
-    QTest::newRow("correlation 1.0001") << ".5" << ".5" << "1.0001" << int(Check::CorrelationOutOfRange) << "";
-    QTest::newRow("correlation -1.0001") << ".5" << ".5" << "-1.0001" << int(Check::CorrelationOutOfRange) << "";
-    QTest::newRow("two periods") << "0.8.5" << ".5" << ".5" << int(Check::CriterionOutOfRange) << "";
-    QTest::newRow("lone period") << ".5" << "." << ".5" << int(Check::PredictorOutOfRange) << "";
-    QTest::newRow("minus inside") << ".5" << ".5" << "1-3" << int(Check::CorrelationOutOfRange) << "";
-    QTest::newRow("blanks") << "   " << ".5" << ".5" << int(Check::CriterionOutOfRange) << "";
-    QTest::newRow("letters pasted") << ".5" << ".5" << "abc" << int(Check::CorrelationOutOfRange) << "";
+    result("first worked example", ".40", ".86", ".26", ".4433");
+    result("criterion only", ".70", "1", ".37", ".4422");
+    result("second worked example", ".70", ".88", ".37", ".4714");
+    result("swapped reliabilities", ".86", ".40", ".26", ".4433");
+    result("negative correlation", ".40", ".86", "-.26", "-.4433");
+    result("above one, not clamped", ".5", ".5", ".9", "1.8000");
+    result("lower bounds", "0.5", "1", "-1", "-1.4142");
+    result("upper bounds", "1", "1", "1", "1.0000");
+    result("zero reliability", "0", ".5", ".3", "INF");
+    result("zero over zero", "0", ".5", "0", "NAN");
+    result("zero reliability, negative r", ".5", "0", "-.3", "-INF");
+    stop("all empty", "", "", "", Check::MissingCriterion, kEnterCriterion, "RxxFld");
+    stop("predictor empty first", "7", "", "", Check::MissingPredictor, kEnterPredictor, "RyyFld");
+    stop("correlation empty", ".4", ".8", "", Check::MissingCorrelation, kEnterCorrelation, "RxyFld");
+    stop("criterion 1.0001", "1.0001", ".5", ".5", Check::CriterionOutOfRange, kCriterionRange, "RxxFld");
+    stop("criterion 1.5, predictor -3", "1.5", "-3", ".5", Check::CriterionOutOfRange, kCriterionRange, "RxxFld");
+    stop("predictor 1.0001", ".5", "1.0001", ".5", Check::PredictorOutOfRange, kPredictorRange, "RyyFld");
+    stop("predictor negative", ".5", "-.2", ".5", Check::PredictorOutOfRange, kPredictorRange, "RyyFld");
+    stop("correlation 1.0001", ".5", ".5", "1.0001", Check::CorrelationOutOfRange, kCorrelationRange, "RxyFld");
+    stop("correlation -1.0001", ".5", ".5", "-1.0001", Check::CorrelationOutOfRange, kCorrelationRange, "RxyFld");
+    stop("two periods", "0.8.5", ".5", ".5", Check::CriterionOutOfRange, kCriterionRange, "RxxFld");
+    stop("lone period", ".5", ".", ".5", Check::PredictorOutOfRange, kPredictorRange, "RyyFld");
+    stop("minus inside", ".5", ".5", "1-3", Check::CorrelationOutOfRange, kCorrelationRange, "RxyFld");
+    stop("blanks", "   ", ".5", ".5", Check::CriterionOutOfRange, kCriterionRange, "RxxFld");
+    stop("letters pasted", ".5", ".5", "abc", Check::CorrelationOutOfRange, kCorrelationRange, "RxyFld");
     // clang-format on
   }
+  // The check and the formula alone.
   void correction() {
     QFETCH(QString, rxx);
     QFETCH(QString, ryy);
     QFETCH(QString, rxy);
-    QFETCH(int, status);
+    QFETCH(Check, check);
     QFETCH(QString, shown);
     const Correction result =
         CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
-    QCOMPARE(int(result.status), status);
+    QCOMPARE(result.status, check);
     if (result.status == Check::Ok)
       QCOMPARE(QString::fromStdString(rt::Format(result.rd, ".0000")), shown);
   }
 
-  // The same table through the window: message, focus, and what the result field shows.
+  // The same table through the window: the result shown, or the message and the focus.
   void compute_data() { correction_data(); }
   void compute() {
     QFETCH(QString, rxx);
     QFETCH(QString, ryy);
     QFETCH(QString, rxy);
-    QFETCH(int, status);
     QFETCH(QString, shown);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
     AlertRecorder alerts;
     Enter(qPrintable(rxx), qPrintable(ryy), qPrintable(rxy));
     Press(window->ComputeCanvas());
-    if (status == int(Check::Ok)) {
+    if (message.isEmpty()) {
       QVERIFY(alerts.messages.empty());
       QVERIFY(window->RdFld().Visible() && window->RdText().Visible());
       QCOMPARE(QString::fromStdString(window->RdFld().Text()), shown);
       return;
     }
-    QCOMPARE(alerts.messages.size(), size_t{1});
-    QCOMPARE(alerts.messages[0], std::string(kMessages[status]));
-    rt::TextField& focused = (status == 1 || status == 4)   ? window->RxxFld()
-                             : (status == 2 || status == 5) ? window->RyyFld()
-                                                            : window->RxyFld();
-    QVERIFY(focused.HasFocus());
+    QCOMPARE(alerts.messages, std::vector<std::string>{message.toStdString()});
+    QVERIFY(FieldNamed(focus).HasFocus());
     QVERIFY(!window->RdFld().Visible() && !window->RdText().Visible());
     QCOMPARE(window->RdFld().Text(), std::string());
     // The inputs are never changed by Compute.
@@ -143,7 +154,7 @@ class CalculatorTest : public QObject {
     Press(window->ComputeCanvas());
     window->RxyFld().SetText("");
     Press(window->ComputeCanvas(), QPoint(2, 2));
-    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[3]});
+    QCOMPARE(alerts.messages, std::vector<std::string>{kEnterCorrelation});
     QVERIFY(window->RdFld().Visible() && window->RdText().Visible());
     QCOMPARE(window->RdFld().Text(), std::string(".4433"));
     QCOMPARE(window->RdText().Value(), std::string("Corrected Reliability"));
@@ -166,7 +177,7 @@ class CalculatorTest : public QObject {
     MessageBoxCloser boxes;
     window->RyyFld().SetFocus();
     Press(window->ComputeCanvas());
-    QCOMPARE(boxes.texts, QStringList{kMessages[1]});
+    QCOMPARE(boxes.texts, QStringList{kEnterCriterion});
     QVERIFY(window->RxxFld().HasFocus());
   }
 
@@ -314,7 +325,7 @@ class CalculatorTest : public QObject {
     window->RxxFld().SetText(".5");
     window->RxyFld().SetText(".5");
     Press(window->ComputeCanvas());
-    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[5]});
+    QCOMPARE(alerts.messages, std::vector<std::string>{kPredictorRange});
   }
 
   // The Edit menu as a user works it: the menu opened with the mouse (which enables each item
@@ -381,15 +392,15 @@ class CalculatorTest : public QObject {
   // A megabyte pasted into a field: Compute answers with that field's range message at once.
   void megabytePaste_data() {
     QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<int>("message");
-    QTest::newRow("criterion") << QStringList{"RxxFld"} << 4;
-    QTest::newRow("predictor") << QStringList{"RyyFld"} << 5;
-    QTest::newRow("correlation") << QStringList{"RxyFld"} << 6;
-    QTest::newRow("all three") << QStringList{"RxxFld", "RyyFld", "RxyFld"} << 4;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("criterion") << QStringList{"RxxFld"} << kCriterionRange;
+    QTest::newRow("predictor") << QStringList{"RyyFld"} << kPredictorRange;
+    QTest::newRow("correlation") << QStringList{"RxyFld"} << kCorrelationRange;
+    QTest::newRow("all three") << QStringList{"RxxFld", "RyyFld", "RxyFld"} << kCriterionRange;
   }
   void megabytePaste() {
     QFETCH(QStringList, fields);
-    QFETCH(int, message);
+    QFETCH(QString, message);
     AlertRecorder alerts;
     Enter(".5", ".5", ".5");
     QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
@@ -400,7 +411,7 @@ class CalculatorTest : public QObject {
       QCOMPARE(FieldNamed(name).Text().size(), size_t{1} << 20);
     }
     Press(window->ComputeCanvas());
-    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[message]});
+    QCOMPARE(alerts.messages, std::vector<std::string>{message.toStdString()});
   }
 
   void clearBeforeAnyComputation() {
@@ -430,7 +441,7 @@ class CalculatorTest : public QObject {
     QCOMPARE(window->RdText().Value(), std::string("Corrected Reliability"));
     QCOMPARE(alerts.beeps, 0);
     Press(window->ComputeCanvas());
-    QCOMPARE(alerts.messages, std::vector<std::string>{kMessages[1]});
+    QCOMPARE(alerts.messages, std::vector<std::string>{kEnterCriterion});
   }
 };
 

@@ -115,12 +115,19 @@ class HelpTest : public QObject {
     QCOMPARE(LiveCount<helpWnd>(), 1);
   }
 
+  // The text shown is the shipped file, byte for byte, and the file keeps the line layout the
+  // window was written for: 27 lines parted by CR alone, plain ASCII.
   void helpTextIsTheShippedFile() {
     QFile file(QFINDTESTDATA("../resources/help.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const std::string text = PressHelp().EditField1().Value();
-    QCOMPARE(text, file.readAll().toStdString());  // byte for byte, CRs and the last line kept
-    QVERIFY(text.find('\n') == std::string::npos);
+    QCOMPARE(text, file.readAll().toStdString());  // CRs and the last line kept
+
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      QVERIFY2(c == '\r' || (c >= 0x20 && c < 0x7f), qPrintable(QString("byte %1").arg(i)));
+    }
+    QVERIFY(!text.ends_with('\r'));
 
     const QStringList lines = Lines(text);
     QCOMPARE(lines.size(), 27);
@@ -130,7 +137,12 @@ class HelpTest : public QObject {
     QCOMPARE(lines[16], QString("References"));
     const QList<int> empty{1, 3, 5, 7, 8, 11, 14, 15, 18, 20, 21, 23, 25};
     for (int i = 0; i < lines.size(); ++i)
-      QVERIFY2(lines[i].isEmpty() == empty.contains(i), qPrintable(QString("line %1").arg(i)));
+      QVERIFY2(lines[i].trimmed().isEmpty() == empty.contains(i),
+               qPrintable(QString("line %1").arg(i)));
+    // The criterion-only note tells the user what to enter, and the disclaimer names the
+    // product five times.
+    QVERIFY(lines[6].contains(QRegularExpression("(?<![0-9.])1\\.0(?![0-9])")));
+    QCOMPARE(lines[26].count(QRegularExpression("\\bTrulinex\\b")), 5);
   }
 
   void helpWindowAsBuilt() {

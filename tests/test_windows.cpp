@@ -66,22 +66,26 @@ class WindowsTest : public QObject {
     QTest::addColumn<int>("tabIndex");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readOnly");  // text fields
+    QTest::addColumn<QString>("text");   // with the three columns after it, for labels
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("multiline");
     // clang-format off
-    QTest::newRow("RdFld") << "RdFld" << "TextField" << QRect(238, 298, 80, 22) << 4 << false << true << "";
-    QTest::newRow("RdText") << "RdText" << "Label" << QRect(238, 322, 80, 32) << 11 << false << false << "Corrected Reliability";
-    QTest::newRow("StaticText1") << "StaticText1" << "Label" << QRect(87, 223, 80, 31) << 14 << true << false << "Reliability of\rCriterion Test";
-    QTest::newRow("RxxFld") << "RxxFld" << "TextField" << QRect(87, 199, 80, 22) << 15 << true << true << "";
-    QTest::newRow("StaticText2") << "StaticText2" << "Label" << QRect(238, 223, 84, 31) << 16 << true << false << "Reliability of\rPredictor Test";
-    QTest::newRow("RyyFld") << "RyyFld" << "TextField" << QRect(238, 199, 80, 22) << 17 << true << true << "";
-    QTest::newRow("StaticText3") << "StaticText3" << "Label" << QRect(378, 223, 110, 63) << 18 << true << false << "Correlation\rBetween Predictor\rand Criterion\rTests";
-    QTest::newRow("RxyFld") << "RxyFld" << "TextField" << QRect(393, 199, 80, 22) << 19 << true << true << "";
-    QTest::newRow("StaticText6") << "StaticText6" << "Label" << QRect(5, 144, 140, 12) << 20 << true << false << "";
-    QTest::newRow("ComputeCanvas") << "ComputeCanvas" << "Canvas" << QRect(20, 412, 98, 48) << 27 << true << true << "";
-    QTest::newRow("ClearCanvas") << "ClearCanvas" << "Canvas" << QRect(433, 412, 98, 48) << 28 << true << true << "";
-    QTest::newRow("HelpCanvas") << "HelpCanvas" << "Canvas" << QRect(231, 412, 98, 48) << 29 << true << true << "";
-    QTest::newRow("StaticText7") << "StaticText7" << "Label" << QRect(175, 2, 356, 121) << 32 << true << true << "Trulinex";
-    QTest::newRow("ImageWell1") << "ImageWell1" << "ImageWell" << QRect(5, 5, 140, 140) << 33 << true << true << "";
+    QTest::newRow("RdFld")         << "RdFld"         << "TextField" << QRect(238, 298, 80, 22)  << 4  << false << true  << true  << ""                                                     << 0  << false << false;
+    QTest::newRow("RdText")        << "RdText"        << "Label"     << QRect(238, 322, 80, 32)  << 11 << false << false << false << "Corrected Reliability"                                << 12 << false << true;
+    QTest::newRow("StaticText1")   << "StaticText1"   << "Label"     << QRect(87, 223, 80, 31)   << 14 << true  << false << false << "Reliability of\rCriterion Test"                       << 12 << false << true;
+    QTest::newRow("RxxFld")        << "RxxFld"        << "TextField" << QRect(87, 199, 80, 22)   << 15 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText2")   << "StaticText2"   << "Label"     << QRect(238, 223, 84, 31)  << 16 << true  << false << false << "Reliability of\rPredictor Test"                       << 12 << false << true;
+    QTest::newRow("RyyFld")        << "RyyFld"        << "TextField" << QRect(238, 199, 80, 22)  << 17 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText3")   << "StaticText3"   << "Label"     << QRect(378, 223, 110, 63) << 18 << true  << false << false << "Correlation\rBetween Predictor\rand Criterion\rTests" << 12 << false << true;
+    QTest::newRow("RxyFld")        << "RxyFld"        << "TextField" << QRect(393, 199, 80, 22)  << 19 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText6")   << "StaticText6"   << "Label"     << QRect(5, 144, 140, 12)   << 20 << true  << false << false << "\u00a9 2004\u20132026 Orvalen Software"               << 7  << false << false;
+    QTest::newRow("ComputeCanvas") << "ComputeCanvas" << "Canvas"    << QRect(20, 412, 98, 48)   << 27 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("ClearCanvas")   << "ClearCanvas"   << "Canvas"    << QRect(433, 412, 98, 48)  << 28 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("HelpCanvas")    << "HelpCanvas"    << "Canvas"    << QRect(231, 412, 98, 48)  << 29 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText7")   << "StaticText7"   << "Label"     << QRect(175, 2, 356, 121)  << 32 << true  << true  << false << "Trulinex"                                             << 44 << true  << true;
+    QTest::newRow("ImageWell1")    << "ImageWell1"    << "ImageWell" << QRect(5, 5, 140, 140)    << 33 << true  << true  << false << ""                                                     << 0  << false << false;
     // clang-format on
   }
   void controls() {
@@ -91,7 +95,11 @@ class WindowsTest : public QObject {
     QFETCH(int, tabIndex);
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
+    QFETCH(bool, readOnly);
     QFETCH(QString, text);
+    QFETCH(int, fontSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, multiline);
     ControlWnd& window = ControlWnd::Instance();
     auto& control = window.ControlByName<rt::RectControl>(name.toStdString());
     QCOMPARE(ClassOf(control), kind);
@@ -101,16 +109,16 @@ class WindowsTest : public QObject {
     QCOMPARE(control.Enabled(), enabled);
     if (auto* field = dynamic_cast<rt::TextField*>(&control)) {
       QCOMPARE(field->Text(), std::string());
-      QCOMPARE(field->ReadOnly(), name == "RdFld");
+      QCOMPARE(field->ReadOnly(), readOnly);
       QCOMPARE(field->TextAlignment(), rt::kAlignCenter);
     }
     if (auto* label = dynamic_cast<rt::Label*>(&control)) {
-      if (!text.isEmpty()) QCOMPARE(QString::fromStdString(label->Value()), text);
+      QCOMPARE(QString::fromStdString(label->Value()), text);
       QCOMPARE(label->TextAlignment(), rt::kAlignCenter);
       QCOMPARE(label->TextColor(), (rt::Color{0x00, 0x00, 0x80}));
-      QCOMPARE(label->Multiline(), name != "StaticText6");
-      QCOMPARE(label->Bold(), name == "StaticText7");
-      QCOMPARE(label->FontSize(), name == "StaticText7" ? 44 : name == "StaticText6" ? 7 : 12);
+      QCOMPARE(label->Multiline(), multiline);
+      QCOMPARE(label->Bold(), bold);
+      QCOMPARE(label->FontSize(), fontSize);
       // Every caption fits its box.
       auto* qtLabel = static_cast<QLabel*>(control.Widget());
       const QRect needed = qtLabel->fontMetrics().boundingRect(
