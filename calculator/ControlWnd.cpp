@@ -17,20 +17,7 @@
 
 namespace {
 
-const rt::WindowProps kWindow{
-    .Width = 560,
-    .Height = 480,
-    .Type = rt::kWindowDocument,
-    .Title = "Merovane",
-    .HasCloseButton = true,
-    .HasMinimizeButton = true,
-    .HasMaximizeButton = false,
-    .Resizeable = false,
-    .DefaultLocation = rt::kPlaceCentred,
-    .Visible = true,
-    .HasBackgroundColor = true,
-    .BackgroundColor = rt::kWhite,
-};
+const rt::WindowProps kWindow{.Width = 560, .Height = 480, .Title = "Merovane"};
 
 // The four text fields differ only in place, tab index, and which one is the hidden,
 // read-only result.

@@ -13,20 +13,11 @@
 
 namespace {
 
-const rt::WindowProps kWindow{
-    .Width = 447,
-    .Height = 188,
-    .Type = rt::kWindowDialog,
-    .Title = "",
-    .HasCloseButton = true,
-    .HasMinimizeButton = true,
-    .HasMaximizeButton = true,
-    .Resizeable = true,
-    .DefaultLocation = rt::kPlaceCentred,
-    .Visible = true,
-    .HasBackgroundColor = true,
-    .BackgroundColor = rt::kWhite,
-};
+const rt::WindowProps kWindow{.Width = 447,
+                              .Height = 188,
+                              .Type = rt::kWindowDialog,
+                              .HasMaximizeButton = true,
+                              .Resizeable = true};
 
 const rt::LabelProps kStaticText1{.Left = 218,
                                   .Top = 13,
