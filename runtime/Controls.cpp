@@ -202,8 +202,6 @@ TextField::TextField(Window& owner, std::string name) : RectControl(owner, std::
   Adopt(new FieldWidget(*this, Parent()));
 }
 
-QLineEdit& TextField::LineEdit() const { return static_cast<QLineEdit&>(*Widget()); }
-
 void TextField::SetProperties(const TextFieldProps& p) {
   ApplyRect(p);
   QLineEdit& field = LineEdit();
@@ -222,6 +220,7 @@ void TextField::SetProperties(const TextFieldProps& p) {
   SetText(p.Text);
 }
 
+QLineEdit& TextField::LineEdit() const { return static_cast<QLineEdit&>(*Widget()); }
 std::string TextField::Text() const { return LineEdit().text().toStdString(); }
 void TextField::SetText(const std::string& text) {
   LineEdit().setText(QString::fromStdString(text));
@@ -235,8 +234,6 @@ Label::Label(Window& owner, std::string name) : RectControl(owner, std::move(nam
   Adopt(new LabelWidget(*this, Parent()));
 }
 
-QLabel& Label::TextLabel() const { return static_cast<QLabel&>(*Widget()); }
-
 void Label::SetProperties(const LabelProps& p) {
   ApplyRect(p);
   QLabel& label = TextLabel();
@@ -249,6 +246,7 @@ void Label::SetProperties(const LabelProps& p) {
   SetValue(p.Value);
 }
 
+QLabel& Label::TextLabel() const { return static_cast<QLabel&>(*Widget()); }
 std::string Label::Value() const { return value_; }
 void Label::SetValue(const std::string& text) {
   value_ = text;
@@ -299,8 +297,6 @@ TextArea::TextArea(Window& owner, std::string name) : RectControl(owner, std::mo
   Adopt(new QTextEdit(Parent()));
 }
 
-QTextEdit& TextArea::TextEdit() const { return static_cast<QTextEdit&>(*Widget()); }
-
 void TextArea::SetProperties(const TextAreaProps& p) {
   ApplyRect(p);
   QTextEdit& area = TextEdit();
@@ -325,6 +321,7 @@ void TextArea::SetProperties(const TextAreaProps& p) {
   area.document()->setDefaultTextOption(option);
 }
 
+QTextEdit& TextArea::TextEdit() const { return static_cast<QTextEdit&>(*Widget()); }
 std::string TextArea::Value() const { return FromQt(TextEdit().toPlainText()); }
 void TextArea::SetValue(const std::string& text) { TextEdit().setPlainText(ToQt(text)); }
 bool TextArea::ReadOnly() const { return TextEdit().isReadOnly(); }
