@@ -17,104 +17,94 @@
 
 namespace {
 
-const rt::WindowProps kWindow{
-    .Width = 560,
-    .Height = 480,
-    .Type = rt::kWindowDocument,
-    .Title = "Merovane",
-    .HasCloseButton = true,
-    .HasMinimizeButton = true,
-    .HasMaximizeButton = false,
-    .Resizeable = false,
-    .DefaultLocation = rt::kPlaceCentred,
-    .Visible = true,
-    .HasBackgroundColor = true,
-    .BackgroundColor = rt::kWhite,
+const rt::WindowProps kWindow{.Width = 560, .Height = 480, .Title = "Merovane"};
+
+// Where a control stands, and its place in the Tab order.
+struct Place {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  int TabIndex = 0;
 };
 
-// The four text fields differ only in place, tab index, and which one is the hidden,
-// read-only result.
-rt::TextFieldProps Field(int left, int top, int tabIndex, bool isResult) {
-  return {.Left = left,
-          .Top = top,
-          .Width = 80,
-          .Height = 22,
-          .TabIndex = tabIndex,
-          .Text = "",
-          .Visible = !isResult,
-          .Enabled = true,
-          .ReadOnly = isResult,
-          .FontSize = 0,
-          .TextAlignment = rt::kAlignCenter,
-          .TabStop = true};
+// The four text fields are centred; the result alone is hidden and read-only.
+struct FieldLook {
+  bool Visible = true;
+  bool ReadOnly = false;
+};
+
+rt::TextFieldProps Field(const Place& at, const FieldLook& look = {}) {
+  return {.Left = at.Left,
+          .Top = at.Top,
+          .Width = at.Width,
+          .Height = at.Height,
+          .TabIndex = at.TabIndex,
+          .Visible = look.Visible,
+          .ReadOnly = look.ReadOnly,
+          .TextAlignment = rt::kAlignCenter};
 }
 
-rt::LabelProps Caption(int left, int top, int width, int height, int tabIndex,
-                       const std::string& text) {
-  return {.Left = left,
-          .Top = top,
-          .Width = width,
-          .Height = height,
-          .TabIndex = tabIndex,
-          .Value = text,
-          .Visible = true,
-          .Enabled = false,
-          .Multiline = true,
-          .FontSize = 12,
-          .Bold = false,
+const rt::TextFieldProps kRdFld =
+    Field({.Left = 238, .Top = 298, .Width = 80, .Height = 22, .TabIndex = 4},
+          {.Visible = false, .ReadOnly = true});
+const rt::TextFieldProps kRxxFld =
+    Field({.Left = 87, .Top = 199, .Width = 80, .Height = 22, .TabIndex = 15});
+const rt::TextFieldProps kRyyFld =
+    Field({.Left = 238, .Top = 199, .Width = 80, .Height = 22, .TabIndex = 17});
+const rt::TextFieldProps kRxyFld =
+    Field({.Left = 393, .Top = 199, .Width = 80, .Height = 22, .TabIndex = 19});
+
+// The six labels are centred, in the caption colour and disabled; most are multi-line at size 12.
+struct CaptionLook {
+  bool Visible = true;
+  bool Enabled = false;
+  bool Multiline = true;
+  int FontSize = 12;
+  bool Bold = false;
+};
+
+rt::LabelProps Caption(const Place& at, std::string text, const CaptionLook& look = {}) {
+  return {.Left = at.Left,
+          .Top = at.Top,
+          .Width = at.Width,
+          .Height = at.Height,
+          .TabIndex = at.TabIndex,
+          .Value = std::move(text),
+          .Visible = look.Visible,
+          .Enabled = look.Enabled,
+          .Multiline = look.Multiline,
+          .FontSize = look.FontSize,
+          .Bold = look.Bold,
           .TextAlignment = rt::kAlignCenter,
           .TextColor = kCaptionColour};
 }
 
-rt::CanvasProps PictureButton(int left, int tabIndex) {
-  return {.Left = left,
-          .Top = 412,
-          .Width = 98,
-          .Height = 48,
-          .TabIndex = tabIndex,
-          .Visible = true,
-          .Enabled = true,
-          .TabStop = true,
-          .AllowFocus = false};
-}
-
-const rt::TextFieldProps kRdFld = Field(238, 298, 4, true);
-const rt::LabelProps kRdText = [] {
-  rt::LabelProps props = Caption(238, 322, 80, 32, 11, "Corrected Reliability");
-  props.Visible = false;
-  return props;
-}();
-const rt::LabelProps kStaticText1 = Caption(87, 223, 80, 31, 14, "Reliability of\rCriterion Test");
-const rt::TextFieldProps kRxxFld = Field(87, 199, 15, false);
-const rt::LabelProps kStaticText2 = Caption(238, 223, 84, 31, 16, "Reliability of\rPredictor Test");
-const rt::TextFieldProps kRyyFld = Field(238, 199, 17, false);
+const rt::LabelProps kRdText =
+    Caption({.Left = 238, .Top = 322, .Width = 80, .Height = 32, .TabIndex = 11},
+            "Corrected Reliability", {.Visible = false});
+const rt::LabelProps kStaticText1 =
+    Caption({.Left = 87, .Top = 223, .Width = 80, .Height = 31, .TabIndex = 14},
+            "Reliability of\rCriterion Test");
+const rt::LabelProps kStaticText2 =
+    Caption({.Left = 238, .Top = 223, .Width = 84, .Height = 31, .TabIndex = 16},
+            "Reliability of\rPredictor Test");
 const rt::LabelProps kStaticText3 =
-    Caption(378, 223, 110, 63, 18, "Correlation\rBetween Predictor\rand Criterion\rTests");
-const rt::TextFieldProps kRxyFld = Field(393, 199, 19, false);
-const rt::LabelProps kStaticText6 = [] {
-  rt::LabelProps props = Caption(5, 144, 140, 12, 20, kCopyrightNotice);
-  props.Multiline = false;
-  props.FontSize = 7;
-  return props;
-}();
-const rt::CanvasProps kComputeCanvas = PictureButton(20, 27);
-const rt::CanvasProps kClearCanvas = PictureButton(433, 28);
-const rt::CanvasProps kHelpCanvas = PictureButton(231, 29);
-const rt::LabelProps kStaticText7 = [] {
-  rt::LabelProps props = Caption(175, 2, 356, 121, 32, "Trulinex");
-  props.Enabled = true;
-  props.FontSize = 44;
-  props.Bold = true;
-  return props;
-}();
-const rt::ImageWellProps kImageWell1{.Left = 5,
-                                     .Top = 5,
-                                     .Width = 140,
-                                     .Height = 140,
-                                     .TabIndex = 33,
-                                     .Visible = true,
-                                     .Enabled = true,
-                                     .TabStop = true};
+    Caption({.Left = 378, .Top = 223, .Width = 110, .Height = 63, .TabIndex = 18},
+            "Correlation\rBetween Predictor\rand Criterion\rTests");
+const rt::LabelProps kStaticText6 =
+    Caption({.Left = 5, .Top = 144, .Width = 140, .Height = 12, .TabIndex = 20}, kCopyrightNotice,
+            {.Multiline = false, .FontSize = 7});
+const rt::LabelProps kStaticText7 =
+    Caption({.Left = 175, .Top = 2, .Width = 356, .Height = 121, .TabIndex = 32}, "Trulinex",
+            {.Enabled = true, .FontSize = 44, .Bold = true});
+
+// The picture buttons and the logo take the defaults but for their places.
+const rt::CanvasProps kComputeCanvas{
+    .Left = 20, .Top = 412, .Width = 98, .Height = 48, .TabIndex = 27};
+const rt::CanvasProps kClearCanvas{
+    .Left = 433, .Top = 412, .Width = 98, .Height = 48, .TabIndex = 28};
+const rt::CanvasProps kHelpCanvas{
+    .Left = 231, .Top = 412, .Width = 98, .Height = 48, .TabIndex = 29};
+const rt::ImageWellProps kImageWell1{
+    .Left = 5, .Top = 5, .Width = 140, .Height = 140, .TabIndex = 33};
 
 // What screen readers announce for the controls whose meaning is in a caption or a picture.
 const struct {

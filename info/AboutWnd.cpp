@@ -13,20 +13,11 @@
 
 namespace {
 
-const rt::WindowProps kWindow{
-    .Width = 447,
-    .Height = 188,
-    .Type = rt::kWindowDialog,
-    .Title = "",
-    .HasCloseButton = true,
-    .HasMinimizeButton = true,
-    .HasMaximizeButton = true,
-    .Resizeable = true,
-    .DefaultLocation = rt::kPlaceCentred,
-    .Visible = true,
-    .HasBackgroundColor = true,
-    .BackgroundColor = rt::kWhite,
-};
+const rt::WindowProps kWindow{.Width = 447,
+                              .Height = 188,
+                              .Type = rt::kWindowDialog,
+                              .HasMaximizeButton = true,
+                              .Resizeable = true};
 
 const rt::LabelProps kStaticText1{.Left = 218,
                                   .Top = 13,
@@ -34,8 +25,6 @@ const rt::LabelProps kStaticText1{.Left = 218,
                                   .Height = 141,
                                   .TabIndex = 2,
                                   .Value = "Trulinex",  // the product name, a word a line
-                                  .Visible = true,
-                                  .Enabled = true,
                                   .Multiline = true,
                                   .FontSize = 32,
                                   .Bold = true,
@@ -48,24 +37,15 @@ const rt::LabelProps kStaticText2{.Left = 198,
                                   .Height = 15,
                                   .TabIndex = 3,
                                   .Value = kCopyrightNotice + ". All rights reserved.",
-                                  .Visible = true,
-                                  .Enabled = true,
                                   .Multiline = true,
                                   .FontSize = 8,
-                                  .Bold = false,
                                   .TextAlignment = rt::kAlignCenter,
                                   .TextColor = kCaptionColour};
 
-const rt::ImageWellProps kImageWell1{.Left = 39,
-                                     .Top = 22,
-                                     .Width = 140,
-                                     .Height = 140,
-                                     .TabIndex = 5,
-                                     .Visible = true,
-                                     .Enabled = true,
-                                     .TabStop = true};
+const rt::ImageWellProps kImageWell1{
+    .Left = 39, .Top = 22, .Width = 140, .Height = 140, .TabIndex = 5};
 
-const rt::TimerProps kTimer1{.Period = 4000, .RunMode = rt::kTimerSingle};
+const rt::TimerProps kTimer1{.Period = 4000};
 
 }  // namespace
 

@@ -10,19 +10,11 @@
 
 namespace {
 
-const rt::WindowProps kWindow{
-    .Width = 550,
-    .Height = 500,
-    .Type = rt::kWindowDocument,
-    .Title = "Orvalen Info",
-    .HasCloseButton = true,
-    .HasMinimizeButton = true,
-    .HasMaximizeButton = false,
-    .Resizeable = false,
-    .DefaultLocation = rt::kPlaceStaggered,
-    .Visible = true,
-    .HasBackgroundColor = false,
-};
+const rt::WindowProps kWindow{.Width = 550,
+                              .Height = 500,
+                              .Title = "Orvalen Info",
+                              .DefaultLocation = rt::kPlaceStaggered,
+                              .HasBackgroundColor = false};
 
 // Flush with the window's left, top and right edges (its left and top borders fall just
 // outside); a strip of the window stays visible below it.
@@ -30,24 +22,9 @@ const rt::TextAreaProps kEditField1{.Left = -1,
                                     .Top = -1,
                                     .Width = 551,
                                     .Height = 498,
-                                    .TabIndex = 0,
                                     .Value = kHelpText,
-                                    .Visible = true,
-                                    .Enabled = true,
-                                    .ReadOnly = false,
-                                    .Multiline = true,
-                                    .HasVerticalScrollbar = true,
-                                    .HasHorizontalScrollbar = false,
-                                    .HasBorder = true,
                                     .FontSize = 12,
-                                    .Bold = false,
-                                    .Italic = false,
-                                    .Underline = false,
-                                    .TextAlignment = rt::kAlignDefault,
-                                    .TextColor = rt::kBlack,
-                                    .BackgroundColor = rt::kWhite,
-                                    .TabStop = false,
-                                    .AllowTabs = false};
+                                    .TabStop = false};
 
 }  // namespace
 

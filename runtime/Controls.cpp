@@ -134,42 +134,29 @@ class LabelWidget final : public QLabel {
   Label& owner_;
 };
 
-class CanvasWidget final : public QWidget {
+// Shows a picture, centred, and raises its control's MouseDown. A canvas here only shows its
+// backdrop, so canvas and image well draw alike.
+template <class C>
+class PictureWidget final : public QWidget {
  public:
-  CanvasWidget(Canvas& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+  // The picture is the control's own, so a new one shows at the next paint.
+  PictureWidget(C& owner, const std::shared_ptr<Picture>& picture, QWidget* parent)
+      : QWidget(parent), owner_(owner), picture_(picture) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!owner_.Backdrop()) return;
+    if (!picture_) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, owner_.Backdrop()->Pixmap());
+    painter.drawPixmap((width() - picture_->Width()) / 2, (height() - picture_->Height()) / 2,
+                       picture_->Pixmap());
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (!RaiseMouseDown(owner_, *event)) event->ignore();
   }
 
  private:
-  Canvas& owner_;
-};
-
-class ImageWellWidget final : public QWidget {
- public:
-  ImageWellWidget(ImageWell& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!owner_.Image()) return;
-    const Picture& image = *owner_.Image();
-    QPainter painter(this);
-    painter.drawPixmap((width() - image.Width()) / 2, (height() - image.Height()) / 2,
-                       image.Pixmap());
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    if (!RaiseMouseDown(owner_, *event)) event->ignore();
-  }
-
- private:
-  ImageWell& owner_;
+  C& owner_;
+  const std::shared_ptr<Picture>& picture_;
 };
 
 }  // namespace
@@ -183,13 +170,17 @@ void RectControl::Adopt(QWidget* widget) {
 
 QWidget* RectControl::Parent() const { return Owner().Content(); }
 
-void RectControl::ApplyRect(int left, int top, int width, int height, int tabIndex, bool visible,
-                            bool enabled, bool tabStop) {
-  widget_->setGeometry(left, top, width, height);
-  tabIndex_ = tabIndex;
-  tabStop_ = tabStop;
-  widget_->setHidden(!visible);
-  widget_->setEnabled(enabled);
+template <class Props>
+void RectControl::ApplyRect(const Props& p) {
+  widget_->setGeometry(p.Left, p.Top, p.Width, p.Height);
+  tabIndex_ = p.TabIndex;
+  // A control without a TabStop property (a label) is never a tab stop.
+  if constexpr (requires { p.TabStop; })
+    tabStop_ = p.TabStop;
+  else
+    tabStop_ = false;
+  widget_->setHidden(!p.Visible);
+  widget_->setEnabled(p.Enabled);
 }
 
 int RectControl::Left() const { return widget_->x(); }
@@ -212,33 +203,30 @@ TextField::TextField(Window& owner, std::string name) : RectControl(owner, std::
 }
 
 void TextField::SetProperties(const TextFieldProps& p) {
-  auto* field = static_cast<QLineEdit*>(Widget());
-  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
-  field->setFocusPolicy(p.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  field->setReadOnly(p.ReadOnly);
-  field->setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
-  field->setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignVCenter);
-  QPalette palette = field->palette();
+  ApplyRect(p);
+  QLineEdit& field = LineEdit();
+  field.setFocusPolicy(p.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  field.setReadOnly(p.ReadOnly);
+  field.setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
+  field.setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignVCenter);
+  QPalette palette = field.palette();
   palette.setColor(QPalette::Text, ToQColor(p.TextColor));
   palette.setColor(QPalette::Base, ToQColor(p.BackgroundColor));
-  field->setPalette(palette);
-  field->setFrame(p.HasBorder);
+  field.setPalette(palette);
+  field.setFrame(p.HasBorder);
   // 0 means no limit; Qt's own default would cut a long paste at 32767 characters.
-  field->setMaxLength(p.MaximumCharactersAllowed > 0 ? p.MaximumCharactersAllowed
-                                                     : std::numeric_limits<int>::max());
+  field.setMaxLength(p.MaximumCharactersAllowed > 0 ? p.MaximumCharactersAllowed
+                                                    : std::numeric_limits<int>::max());
   SetText(p.Text);
 }
 
-std::string TextField::Text() const {
-  return static_cast<QLineEdit*>(Widget())->text().toStdString();
-}
+QLineEdit& TextField::LineEdit() const { return static_cast<QLineEdit&>(*Widget()); }
+std::string TextField::Text() const { return LineEdit().text().toStdString(); }
 void TextField::SetText(const std::string& text) {
-  static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text));
+  LineEdit().setText(QString::fromStdString(text));
 }
-bool TextField::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
-int TextField::TextAlignment() const {
-  return AlignmentOf(static_cast<QLineEdit*>(Widget())->alignment());
-}
+bool TextField::ReadOnly() const { return LineEdit().isReadOnly(); }
+int TextField::TextAlignment() const { return AlignmentOf(LineEdit().alignment()); }
 
 // Label
 
@@ -247,40 +235,38 @@ Label::Label(Window& owner, std::string name) : RectControl(owner, std::move(nam
 }
 
 void Label::SetProperties(const LabelProps& p) {
-  auto* label = static_cast<QLabel*>(Widget());
-  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, false);
-  label->setWordWrap(p.Multiline);
-  label->setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
-  label->setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignTop);
+  ApplyRect(p);
+  QLabel& label = TextLabel();
+  label.setWordWrap(p.Multiline);
+  label.setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
+  label.setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignTop);
   textColor_ = p.TextColor;
   fontSize_ = p.FontSize;
-  SetColourEverywhere(*label, QPalette::WindowText, p.TextColor);
+  SetColourEverywhere(label, QPalette::WindowText, p.TextColor);
   SetValue(p.Value);
 }
 
+QLabel& Label::TextLabel() const { return static_cast<QLabel&>(*Widget()); }
 std::string Label::Value() const { return value_; }
 void Label::SetValue(const std::string& text) {
   value_ = text;
-  auto* label = static_cast<QLabel*>(Widget());
-  label->setTextFormat(Qt::PlainText);
-  label->setText(ToQt(text));
+  TextLabel().setTextFormat(Qt::PlainText);
+  TextLabel().setText(ToQt(text));
 }
-bool Label::Multiline() const { return static_cast<QLabel*>(Widget())->wordWrap(); }
+bool Label::Multiline() const { return TextLabel().wordWrap(); }
 bool Label::Bold() const { return Widget()->font().bold(); }
 int Label::FontSize() const { return fontSize_; }
-int Label::TextAlignment() const {
-  return AlignmentOf(static_cast<QLabel*>(Widget())->alignment());
-}
+int Label::TextAlignment() const { return AlignmentOf(TextLabel().alignment()); }
 
 // Canvas
 
 Canvas::Canvas(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
-  Adopt(new CanvasWidget(*this, Parent()));
+  Adopt(new PictureWidget(*this, backdrop_, Parent()));
   Widget()->setCursor(Qt::PointingHandCursor);  // a canvas here is a picture button
 }
 
 void Canvas::SetProperties(const CanvasProps& p) {
-  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
+  ApplyRect(p);
   Widget()->setFocusPolicy(p.AllowFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -292,11 +278,11 @@ void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
 // ImageWell
 
 ImageWell::ImageWell(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
-  Adopt(new ImageWellWidget(*this, Parent()));
+  Adopt(new PictureWidget(*this, image_, Parent()));
 }
 
 void ImageWell::SetProperties(const ImageWellProps& p) {
-  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
+  ApplyRect(p);
   Widget()->setFocusPolicy(Qt::NoFocus);  // an image takes no keys
 }
 
@@ -312,36 +298,33 @@ TextArea::TextArea(Window& owner, std::string name) : RectControl(owner, std::mo
 }
 
 void TextArea::SetProperties(const TextAreaProps& p) {
-  auto* area = static_cast<QTextEdit*>(Widget());
-  ApplyRect(p.Left, p.Top, p.Width, p.Height, p.TabIndex, p.Visible, p.Enabled, p.TabStop);
-  area->setFocusPolicy(p.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  area->setReadOnly(p.ReadOnly);
-  area->setLineWrapMode(p.Multiline ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-  area->setVerticalScrollBarPolicy(p.HasVerticalScrollbar ? Qt::ScrollBarAlwaysOn
-                                                          : Qt::ScrollBarAlwaysOff);
-  area->setHorizontalScrollBarPolicy(p.HasHorizontalScrollbar ? Qt::ScrollBarAsNeeded
-                                                              : Qt::ScrollBarAlwaysOff);
-  area->setFrameShape(p.HasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
-  area->setTabChangesFocus(!p.AllowTabs);
-  area->setAcceptRichText(false);  // pasted text takes the area's one style
-  area->setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
-  QPalette palette = area->palette();
+  ApplyRect(p);
+  QTextEdit& area = TextEdit();
+  area.setFocusPolicy(p.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  area.setReadOnly(p.ReadOnly);
+  area.setLineWrapMode(p.Multiline ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  area.setVerticalScrollBarPolicy(p.HasVerticalScrollbar ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+  area.setHorizontalScrollBarPolicy(p.HasHorizontalScrollbar ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+  area.setFrameShape(p.HasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+  area.setTabChangesFocus(!p.AllowTabs);
+  area.setAcceptRichText(false);  // pasted text takes the area's one style
+  area.setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
+  QPalette palette = area.palette();
   palette.setColor(QPalette::Text, ToQColor(p.TextColor));
   palette.setColor(QPalette::Base, ToQColor(p.BackgroundColor));
-  area->setPalette(palette);
+  area.setPalette(palette);
   SetValue(p.Value);
-  QTextOption option = area->document()->defaultTextOption();
+  QTextOption option = area.document()->defaultTextOption();
   option.setAlignment(HorizontalAlignment(p.TextAlignment));
-  area->document()->setDefaultTextOption(option);
+  area.document()->setDefaultTextOption(option);
 }
 
-std::string TextArea::Value() const {
-  return FromQt(static_cast<QTextEdit*>(Widget())->toPlainText());
-}
-void TextArea::SetValue(const std::string& text) {
-  static_cast<QTextEdit*>(Widget())->setPlainText(ToQt(text));
-}
-bool TextArea::ReadOnly() const { return static_cast<QTextEdit*>(Widget())->isReadOnly(); }
+QTextEdit& TextArea::TextEdit() const { return static_cast<QTextEdit&>(*Widget()); }
+std::string TextArea::Value() const { return FromQt(TextEdit().toPlainText()); }
+void TextArea::SetValue(const std::string& text) { TextEdit().setPlainText(ToQt(text)); }
+bool TextArea::ReadOnly() const { return TextEdit().isReadOnly(); }
 
 // Timer
 

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
-class QWidget;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
 class QTimer;
+class QWidget;
 
 namespace rt {
 
@@ -93,8 +96,9 @@ class RectControl : public Control {
  protected:
   RectControl(Window& owner, std::string name) : Control(owner, std::move(name)) {}
   void Adopt(QWidget* widget);
-  void ApplyRect(int left, int top, int width, int height, int tabIndex, bool visible, bool enabled,
-                 bool tabStop);
+  // Place, tab index, visibility and enabled state, read from any control's props.
+  template <class Props>
+  void ApplyRect(const Props& props);
   QWidget* Parent() const;
 
  private:
@@ -133,6 +137,9 @@ class TextField : public RectControl {
   int TextAlignment() const;
 
   Event<bool, TextField, const std::string&> KeyDown;
+
+ private:
+  QLineEdit& LineEdit() const;
 };
 
 struct LabelProps {
@@ -165,6 +172,7 @@ class Label : public RectControl {
   Event<bool, Label, int64_t, int64_t> MouseDown;
 
  private:
+  QLabel& TextLabel() const;
   std::string value_;
   Color textColor_ = kBlack;
   int fontSize_ = 0;
@@ -244,6 +252,9 @@ class TextArea : public RectControl {
   std::string Value() const;
   void SetValue(const std::string& text);
   bool ReadOnly() const;
+
+ private:
+  QTextEdit& TextEdit() const;
 };
 
 // Timer run modes.

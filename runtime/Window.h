@@ -31,7 +31,8 @@ inline constexpr int kWindowDialog = 2;
 inline constexpr int kPlaceCentred = 0;
 inline constexpr int kPlaceStaggered = 3;
 
-// The defaults are the values every window of the program shares.
+// The defaults are what most of the program's windows have. Controls stand at fixed places and
+// do not follow the window's size, so a window is fixed-size unless it asks to be resizeable.
 struct WindowProps {
   int Width = 300, Height = 300;
   int MinimumWidth = 64, MinimumHeight = 64;
@@ -40,11 +41,11 @@ struct WindowProps {
   std::string Title = "";
   bool HasCloseButton = true;
   bool HasMinimizeButton = true;
-  bool HasMaximizeButton = true;
-  bool Resizeable = true;
+  bool HasMaximizeButton = false;
+  bool Resizeable = false;
   int DefaultLocation = kPlaceCentred;
   bool Visible = true;
-  bool HasBackgroundColor = false;
+  bool HasBackgroundColor = true;
   Color BackgroundColor = kWhite;
 };
 
