@@ -99,8 +99,9 @@ class Session:
 
     def close(self):
         if self.app.poll() is None:
-            # Killed, dbus-run-session would leave its bus and the program running.
-            os.killpg(self.app.pid, signal.SIGKILL)
+            # The whole group: ended alone, dbus-run-session would leave its bus and the program
+            # running. SIGTERM, so that the bus daemon removes its socket.
+            os.killpg(self.app.pid, signal.SIGTERM)
             self.app.wait()
         self.x.close()
         self.xvfb.terminate()
