@@ -6,6 +6,7 @@ Usage: e2e.py PATH_TO_TRULINEX
 """
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -55,8 +56,25 @@ class Session:
             raise RuntimeError("no X server would accept a connection")
         self.env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.app = subprocess.Popen([*wrapper, program], env=self.env, stderr=subprocess.DEVNULL)
-        self.pid = self.app.pid
+        # A private session bus, as a desktop session has: without one, libdbus starts a daemon
+        # of its own through dbus-launch where dbus-x11 is installed, and that outlives the run.
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.app = subprocess.Popen(["dbus-run-session", "--", *wrapper, program], env=self.env,
+                                    stderr=subprocess.DEVNULL, start_new_session=True)
+        # The windows carry the program's own pid, not that of the bus or wrapper around it.
+        executable = os.path.realpath(program)
+        self.pid = wait_for(lambda: self.process_running(executable), "the program")
+
+    def process_running(self, executable):
+        """The pid of the process of this run that executes the given file, if any."""
+        listed = subprocess.run(["pgrep", "-s", str(self.app.pid)], capture_output=True, text=True)
+        for pid in listed.stdout.split():
+            try:
+                if os.readlink(f"/proc/{pid}/exe") == executable:
+                    return int(pid)
+            except OSError:  # gone meanwhile
+                pass
+        return None
 
     @staticmethod
     def start_xvfb():
@@ -88,7 +106,9 @@ class Session:
 
     def close(self):
         if self.app.poll() is None:
-            self.app.kill()
+            # The whole group: ended alone, dbus-run-session would leave its bus and the program
+            # running. SIGTERM, so that the bus daemon removes its socket.
+            os.killpg(self.app.pid, signal.SIGTERM)
             self.app.wait()
         self.x.close()
         self.xvfb.terminate()

@@ -7,7 +7,6 @@ Usage: quiet_run.py PATH_TO_TRULINEX
 
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import time
@@ -41,11 +40,6 @@ def offences(log):
     return found
 
 
-def child_of(pid):
-    children = subprocess.run(["pgrep", "-P", str(pid)], capture_output=True, text=True)
-    return int(children.stdout.split()[0]) if children.stdout.strip() else None
-
-
 def main(program):
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o700)
@@ -53,11 +47,10 @@ def main(program):
         # LeakSanitizer cannot run under strace; the end-to-end test looks for leaks.
         os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         trace = os.path.join(work, "trace")
+        # strace runs inside the session's bus: it follows the program, not the bus daemon.
         session = e2e.Session(program, ["strace", "-f", "-qq", "-o", trace,
                                         "-e", "trace=%file,%network,%desc"])
         try:
-            # The windows belong to the program, strace's child.
-            session.pid = e2e.wait_for(lambda: child_of(session.app.pid), "the program")
             calculator = e2e.launch_to_calculator(session)
             session.click(calculator, e2e.CRITERION_FIELD)
             session.type(".40")
