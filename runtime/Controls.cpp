@@ -240,6 +240,8 @@ void Label::SetProperties(const LabelProps& p) {
   label.setWordWrap(p.Multiline);
   label.setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
   label.setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignTop);
+  // A caption is read, not selected or followed; presses on it belong to its MouseDown.
+  label.setTextInteractionFlags(Qt::NoTextInteraction);
   textColor_ = p.TextColor;
   fontSize_ = p.FontSize;
   SetColourEverywhere(label, QPalette::WindowText, p.TextColor);
@@ -334,12 +336,10 @@ Timer::Timer(Window& owner, std::string name)
 }
 
 void Timer::SetProperties(const TimerProps& p) {
-  period_ = p.Period;
-  runMode_ = p.RunMode;
   timer_->stop();
-  if (runMode_ == kTimerOff) return;
-  timer_->setSingleShot(runMode_ == kTimerSingle);
-  timer_->start(static_cast<int>(std::lround(period_ * periodScale)));
+  if (p.RunMode == kTimerOff) return;
+  timer_->setSingleShot(p.RunMode == kTimerSingle);
+  timer_->start(static_cast<int>(std::lround(p.Period * periodScale)));
 }
 
 bool Timer::Armed() const { return timer_->isActive(); }

@@ -192,7 +192,6 @@ class Canvas : public RectControl {
  public:
   Canvas(Window& owner, std::string name);
   void SetProperties(const CanvasProps& props);
-  const std::shared_ptr<Picture>& Backdrop() const { return backdrop_; }
   void SetBackdrop(std::shared_ptr<Picture> picture);
 
   Event<bool, Canvas, int64_t, int64_t> MouseDown;
@@ -214,7 +213,6 @@ class ImageWell : public RectControl {
  public:
   ImageWell(Window& owner, std::string name);
   void SetProperties(const ImageWellProps& props);
-  const std::shared_ptr<Picture>& Image() const { return image_; }
   void SetImage(std::shared_ptr<Picture> picture);
 
   Event<bool, ImageWell, int64_t, int64_t> MouseDown;
@@ -273,8 +271,6 @@ class Timer : public Control {
   Timer(Window& owner, std::string name);
   // Setting the properties (re)starts the timer unless the mode is off.
   void SetProperties(const TimerProps& props);
-  int Period() const { return period_; }
-  int RunMode() const { return runMode_; }
   // Whether an Action is still to come.
   bool Armed() const;
 
@@ -284,8 +280,6 @@ class Timer : public Control {
   friend struct internal::TimerAccess;  // lets tests end a period early
   void Fire();
   QTimer* timer_;
-  int period_ = 1000;
-  int runMode_ = kTimerOff;
 };
 
 }  // namespace rt

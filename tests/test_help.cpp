@@ -136,9 +136,11 @@ class HelpTest : public QObject {
     QCOMPARE(lines[12], QString("Example"));
     QCOMPARE(lines[16], QString("References"));
     const QList<int> empty{1, 3, 5, 7, 8, 11, 14, 15, 18, 20, 21, 23, 25};
-    for (int i = 0; i < lines.size(); ++i)
-      QVERIFY2(lines[i].trimmed().isEmpty() == empty.contains(i),
-               qPrintable(QString("line %1").arg(i)));
+    for (int i = 0; i < lines.size(); ++i) {
+      // An empty line is empty to the letter; every other line carries text.
+      const bool laidOut = empty.contains(i) ? lines[i].isEmpty() : !lines[i].trimmed().isEmpty();
+      QVERIFY2(laidOut, qPrintable(QString("line %1").arg(i)));
+    }
     // The criterion-only note tells the user what to enter, and the disclaimer names the
     // product five times.
     QVERIFY(lines[6].contains(QRegularExpression("(?<![0-9.])1\\.0(?![0-9])")));
@@ -151,9 +153,6 @@ class HelpTest : public QObject {
     auto* window = static_cast<QMainWindow*>(help.Widget());
     QCOMPARE(window->windowTitle(), QString("Orvalen Info"));
     QCOMPARE(help.Content()->size(), QSize(550, 500));
-    QCOMPARE(window->minimumSize(), window->maximumSize());  // cannot be resized
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(help.GetMenuBar() == nullptr);
     QCOMPARE(help.ControlCount(), 1);
 

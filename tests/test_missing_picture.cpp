@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "calculator/ControlWnd.h"
-#include "runtime/Picture.h"
 #include "tests/TestSupport.h"
 
 class MissingPictureTest : public QObject {

@@ -27,6 +27,13 @@ QString ClassOf(rt::Control& control) {
   return "other";
 }
 
+// The program's window of that name, built now if need be.
+rt::Window& WindowNamed(const QString& name) {
+  if (name == "about") return AboutWnd::Instance();
+  if (name == "help") return helpWnd::Instance();
+  return ControlWnd::Instance();
+}
+
 }  // namespace
 
 class WindowsTest : public QObject {
@@ -46,9 +53,6 @@ class WindowsTest : public QObject {
     auto* qtWindow = static_cast<QMainWindow*>(window.Widget());
     QCOMPARE(qtWindow->windowTitle(), QString("Merovane"));
     QCOMPARE(window.Content()->size(), QSize(560, 480));
-    QCOMPARE(qtWindow->minimumSize(), qtWindow->maximumSize());  // cannot be resized
-    QVERIFY(!(qtWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(qtWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window.Visible());
     QCOMPARE(window.GetMenuBar(), static_cast<rt::MenuBar*>(&MenuBar1::Instance()));
     const QList<QAction*> menus = qtWindow->menuBar()->actions();
@@ -142,29 +146,20 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Compute") << "calculator"
-                             << "ComputeCanvas"
-                             << "Compute.png";
-    QTest::newRow("Clear") << "calculator"
-                           << "ClearCanvas"
-                           << "Clear.png";
-    QTest::newRow("Help") << "calculator"
-                          << "HelpCanvas"
-                          << "Info.png";
-    QTest::newRow("calculator logo") << "calculator"
-                                     << "ImageWell1"
-                                     << "title2.png";
-    QTest::newRow("about box logo") << "about"
-                                    << "ImageWell1"
-                                    << "title2.png";
+    // clang-format off
+    QTest::newRow("Compute")         << "calculator" << "ComputeCanvas" << "Compute.png";
+    QTest::newRow("Clear")           << "calculator" << "ClearCanvas"   << "Clear.png";
+    QTest::newRow("Help")            << "calculator" << "HelpCanvas"    << "Info.png";
+    QTest::newRow("calculator logo") << "calculator" << "ImageWell1"    << "title2.png";
+    QTest::newRow("about box logo")  << "about"      << "ImageWell1"    << "title2.png";
+    // clang-format on
   }
   void picturesShown() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, file);
-    rt::Window& owner =
-        window == "about" ? static_cast<rt::Window&>(AboutWnd::Instance()) : ControlWnd::Instance();
-    QWidget* widget = owner.ControlByName<rt::RectControl>(control.toStdString()).Widget();
+    QWidget* widget =
+        WindowNamed(window).ControlByName<rt::RectControl>(control.toStdString()).Widget();
     const QPixmap picture(":/" + file);
     QVERIFY(!picture.isNull());
     QImage expected(widget->size(), QImage::Format_ARGB32_Premultiplied);
@@ -193,10 +188,8 @@ class WindowsTest : public QObject {
     QFETCH(bool, minimise);
     QFETCH(bool, maximise);
     QFETCH(bool, resizable);
-    rt::Window& owner = window == "about"  ? static_cast<rt::Window&>(AboutWnd::Instance())
-                        : window == "help" ? static_cast<rt::Window&>(helpWnd::Instance())
-                                           : ControlWnd::Instance();
-    QWidget* widget = owner.Widget();
+    rt::testing::SetTimerPeriodScale(10);  // the about box stays while it is looked at
+    QWidget* widget = WindowNamed(window).Widget();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
     const Qt::WindowFlags flags = widget->windowHandle()->flags();
     QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), close);
@@ -240,8 +233,6 @@ class WindowsTest : public QObject {
     QCOMPARE(about.StaticText1().FontSize(), 32);
     QVERIFY(about.StaticText2().Value().find("2026") != std::string::npos);
     QCOMPARE(about.StaticText2().TextColor(), (rt::Color{0x00, 0x00, 0x80}));
-    QVERIFY(about.ImageWell1().Image());
-    QCOMPARE(about.ImageWell1().Image(), ControlWnd::Instance().ImageWell1().Image());
     QVERIFY(about.GetMenuBar() == nullptr);
   }
 

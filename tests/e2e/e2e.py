@@ -19,6 +19,7 @@ COMPUTE, HELP, CLEAR = (69, 436), (280, 436), (482, 436)
 LOGO = (75, 75)
 RESULT_FIELD = (278, 309)
 CRITERION_FIELD = (127, 210)
+CRITERION_FIELD_END = (163, 210)  # right of the centred text: the cursor goes to its end
 
 passes = []
 failures = []
@@ -225,9 +226,9 @@ def main_road(program):
         session.keys("End", "e", "super+b")
         check(session.copy_from(calculator, CRITERION_FIELD) == ".40",
               "a letter is refused, with Super held too")
-        session.click(calculator, CRITERION_FIELD)
+        session.click(calculator, CRITERION_FIELD_END)
         session.keys("super+5")
-        check(sorted(session.copy_from(calculator, CRITERION_FIELD)) == sorted(".405"),
+        check(session.copy_from(calculator, CRITERION_FIELD) == ".405",
               "a digit with Super held goes in")
 
         # Clear, then Compute: the message for the empty criterion field.
