@@ -19,12 +19,6 @@ namespace {
 
 const rt::WindowProps kWindow{.Width = 560, .Height = 480, .Title = "Merovane"};
 
-// Where a control stands, and its place in the Tab order.
-struct Place {
-  int Left = 0, Top = 0, Width = 0, Height = 0;
-  int TabIndex = 0;
-};
-
 // The four text fields are centred; the result alone is hidden and read-only.
 struct FieldLook {
   bool Visible = true;
@@ -52,31 +46,7 @@ const rt::TextFieldProps kRyyFld =
 const rt::TextFieldProps kRxyFld =
     Field({.Left = 393, .Top = 199, .Width = 80, .Height = 22, .TabIndex = 19});
 
-// The six labels are centred, in the caption colour and disabled; most are multi-line at size 12.
-struct CaptionLook {
-  bool Visible = true;
-  bool Enabled = false;
-  bool Multiline = true;
-  int FontSize = 12;
-  bool Bold = false;
-};
-
-rt::LabelProps Caption(const Place& at, std::string text, const CaptionLook& look = {}) {
-  return {.Left = at.Left,
-          .Top = at.Top,
-          .Width = at.Width,
-          .Height = at.Height,
-          .TabIndex = at.TabIndex,
-          .Value = std::move(text),
-          .Visible = look.Visible,
-          .Enabled = look.Enabled,
-          .Multiline = look.Multiline,
-          .FontSize = look.FontSize,
-          .Bold = look.Bold,
-          .TextAlignment = rt::kAlignCenter,
-          .TextColor = kCaptionColour};
-}
-
+// The six captions; the product name alone is enabled, and bold.
 const rt::LabelProps kRdText =
     Caption({.Left = 238, .Top = 322, .Width = 80, .Height = 32, .TabIndex = 11},
             "Corrected Reliability", {.Visible = false});

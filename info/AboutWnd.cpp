@@ -19,28 +19,13 @@ const rt::WindowProps kWindow{.Width = 447,
                               .HasMaximizeButton = true,
                               .Resizeable = true};
 
-const rt::LabelProps kStaticText1{.Left = 218,
-                                  .Top = 13,
-                                  .Width = 197,
-                                  .Height = 141,
-                                  .TabIndex = 2,
-                                  .Value = "Trulinex",  // the product name, a word a line
-                                  .Multiline = true,
-                                  .FontSize = 32,
-                                  .Bold = true,
-                                  .TextAlignment = rt::kAlignCenter,
-                                  .TextColor = kCaptionColour};
-
-const rt::LabelProps kStaticText2{.Left = 198,
-                                  .Top = 159,
-                                  .Width = 229,
-                                  .Height = 15,
-                                  .TabIndex = 3,
-                                  .Value = kCopyrightNotice + ". All rights reserved.",
-                                  .Multiline = true,
-                                  .FontSize = 8,
-                                  .TextAlignment = rt::kAlignCenter,
-                                  .TextColor = kCaptionColour};
+const rt::LabelProps kStaticText1 =
+    Caption({.Left = 218, .Top = 13, .Width = 197, .Height = 141, .TabIndex = 2},
+            "Trulinex",  // the product name, a word a line
+            {.Enabled = true, .FontSize = 32, .Bold = true});
+const rt::LabelProps kStaticText2 =
+    Caption({.Left = 198, .Top = 159, .Width = 229, .Height = 15, .TabIndex = 3},
+            kCopyrightNotice + ". All rights reserved.", {.Enabled = true, .FontSize = 8});
 
 const rt::ImageWellProps kImageWell1{
     .Left = 39, .Top = 22, .Width = 140, .Height = 140, .TabIndex = 5};

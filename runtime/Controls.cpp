@@ -66,6 +66,14 @@ void SetColourEverywhere(QWidget& widget, QPalette::ColorRole role, const Color&
   widget.setPalette(palette);
 }
 
+// The text and the ground it is typed on, in a text field or a text area.
+void SetTextColours(QWidget& widget, const Color& text, const Color& ground) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Text, ToQColor(text));
+  palette.setColor(QPalette::Base, ToQColor(ground));
+  widget.setPalette(palette);
+}
+
 template <class C>
 bool RaiseMouseDown(C& control, QMouseEvent& event) {
   if (event.button() != Qt::LeftButton || !control.MouseDown.IsBound()) return false;
@@ -209,10 +217,7 @@ void TextField::SetProperties(const TextFieldProps& p) {
   field.setReadOnly(p.ReadOnly);
   field.setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
   field.setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignVCenter);
-  QPalette palette = field.palette();
-  palette.setColor(QPalette::Text, ToQColor(p.TextColor));
-  palette.setColor(QPalette::Base, ToQColor(p.BackgroundColor));
-  field.setPalette(palette);
+  SetTextColours(field, p.TextColor, p.BackgroundColor);
   field.setFrame(p.HasBorder);
   // 0 means no limit; Qt's own default would cut a long paste at 32767 characters.
   field.setMaxLength(p.MaximumCharactersAllowed > 0 ? p.MaximumCharactersAllowed
@@ -313,10 +318,7 @@ void TextArea::SetProperties(const TextAreaProps& p) {
   area.setTabChangesFocus(!p.AllowTabs);
   area.setAcceptRichText(false);  // pasted text takes the area's one style
   area.setFont(MakeFont(p.FontName, p.FontSize, p.Bold, p.Italic, p.Underline));
-  QPalette palette = area.palette();
-  palette.setColor(QPalette::Text, ToQColor(p.TextColor));
-  palette.setColor(QPalette::Base, ToQColor(p.BackgroundColor));
-  area.setPalette(palette);
+  SetTextColours(area, p.TextColor, p.BackgroundColor);
   SetValue(p.Value);
   QTextOption option = area.document()->defaultTextOption();
   option.setAlignment(HorizontalAlignment(p.TextAlignment));
