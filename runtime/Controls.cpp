@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextEdit>
@@ -167,6 +168,31 @@ class PictureWidget final : public QWidget {
   const std::shared_ptr<Picture>& picture_;
 };
 
+// The help text's widget: pastes only what there is to paste, and keeps Tab out of the text
+// when the area takes no tabs.
+class TextAreaWidget final : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  // When nothing owns the clipboard or the selection, Qt 6.4 on X11 hands a paste a content
+  // with no format at all, and reads the first of its formats. The area takes plain text only,
+  // so a content without text has nothing to paste.
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return source && source->hasText() && QTextEdit::canInsertFromMimeData(source);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source && source->hasText()) QTextEdit::insertFromMimeData(source);
+  }
+  // Focus navigation has had its turn before a key gets here: a Tab that reaches the area found
+  // nowhere else to go, and the focus stays where it is.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && tabChangesFocus()) return;
+    QTextEdit::keyPressEvent(event);
+  }
+};
+
 }  // namespace
 
 // RectControl
@@ -301,7 +327,7 @@ void ImageWell::SetImage(std::shared_ptr<Picture> picture) {
 // TextArea
 
 TextArea::TextArea(Window& owner, std::string name) : RectControl(owner, std::move(name)) {
-  Adopt(new QTextEdit(Parent()));
+  Adopt(new TextAreaWidget(Parent()));
 }
 
 void TextArea::SetProperties(const TextAreaProps& p) {

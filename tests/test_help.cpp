@@ -1,6 +1,7 @@
 // The calculator's way to the help window and back to the about box, the help window as
 // built, and the end of the run when the calculator closes.
 
+#include <QClipboard>
 #include <QFile>
 #include <QMainWindow>
 #include <QPalette>
@@ -172,6 +173,39 @@ class HelpTest : public QObject {
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     QVERIFY(area->document()->findBlockByNumber(2).layout()->lineCount() > 1);
+  }
+
+  // Keys that must leave the help text as it is: Tab and Shift+Tab, which have no other control
+  // to go to, and pastes while the clipboard and the selection hold nothing.
+  void keysThatChangeNothingInTheHelpText_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+V, nothing copied") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert, nothing selected")
+        << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+  }
+  void keysThatChangeNothingInTheHelpText() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    if (QGuiApplication::clipboard()->supportsSelection())
+      QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    helpWnd& help = PressHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help.Widget()));
+    QWidget* area = help.EditField1().Widget();
+    area->setFocus();
+    const std::string shipped = help.EditField1().Value();
+    QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(help.EditField1().Value(), shipped);
+    QVERIFY(help.EditField1().HasFocus());
+
+    // Text that is there to paste is pasted.
+    QGuiApplication::clipboard()->setText("Pasted. ");
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(help.EditField1().Value(), "Pasted. " + shipped);
   }
 
   void workedExamplesAgreeWithTheComputation_data() {

@@ -5,14 +5,18 @@ driven with xdotool as a user would, results read back through the clipboard.
 Usage: e2e.py PATH_TO_TRULINEX
 """
 
+import ctypes
 import os
 import signal
 import subprocess
 import sys
 import time
 
+import Xlib.error
 from Xlib import X, display as xdisplay, protocol
 
+HELP_TEXT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
+                         "help.txt")
 ABOUT_TITLE = "trulinex"  # the about box has no title; X shows the program's name
 CONTENT_HEIGHT = 480  # the calculator's content area, below its menu bar
 COMPUTE, HELP, CLEAR = (69, 436), (280, 436), (482, 436)
@@ -20,6 +24,8 @@ LOGO = (75, 75)
 RESULT_FIELD = (278, 309)
 CRITERION_FIELD = (127, 210)
 CRITERION_FIELD_END = (163, 210)  # right of the centred text: the cursor goes to its end
+INPUT_FIELDS = {"criterion": CRITERION_FIELD, "predictor": (278, 210), "correlation": (433, 210)}
+HELP_TEXT_POINT = (200, 150)  # inside the help window's text area
 
 passes = []
 failures = []
@@ -28,6 +34,7 @@ failures = []
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     (passes if condition else failures).append(what)
+    return condition
 
 
 def wait_for(predicate, what, timeout=10.0, quiet=False):
@@ -40,6 +47,60 @@ def wait_for(predicate, what, timeout=10.0, quiet=False):
     if not quiet:
         check(False, "waited for " + what)
     return None
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
+
+
+class Bells:
+    """Counts the bells that the X server rings, through XKB's bell notify events: the alert
+    sound as the server receives it, whoever asked for it."""
+
+    XKB_USE_CORE_KBD = 0x100
+    XKB_BELL_NOTIFY = 8
+    XKB_BELL_NOTIFY_MASK = 1 << 8
+
+    def __init__(self, name):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 5
+        self.x11.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong,
+                                             ctypes.c_ulong]
+        for call in ("XSync", "XPending", "XNextEvent", "XCloseDisplay"):
+            getattr(self.x11, call).argtypes = [ctypes.c_void_p] + (
+                [ctypes.c_int] if call == "XSync" else
+                [ctypes.POINTER(XEvent)] if call == "XNextEvent" else [])
+        self.dpy = self.x11.XOpenDisplay(name.encode())
+        if not self.dpy:
+            raise RuntimeError("cannot open the display to count bells")
+        opcode, self.event_base, error_base = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        major, minor = ctypes.c_int(1), ctypes.c_int(0)
+        if not self.x11.XkbQueryExtension(self.dpy, ctypes.byref(opcode),
+                                          ctypes.byref(self.event_base), ctypes.byref(error_base),
+                                          ctypes.byref(major), ctypes.byref(minor)):
+            raise RuntimeError("the X server has no XKB")
+        self.x11.XkbSelectEvents(self.dpy, self.XKB_USE_CORE_KBD, self.XKB_BELL_NOTIFY_MASK,
+                                 self.XKB_BELL_NOTIFY_MASK)
+        self.rung = 0
+
+    def count(self):
+        """The bells rung so far. The caller first makes sure that the program has handled the
+        keys in question (a round trip through it); the sync here then collects every bell
+        that the server rang before."""
+        self.x11.XSync(self.dpy, 0)
+        event = XEvent()
+        while self.x11.XPending(self.dpy):
+            self.x11.XNextEvent(self.dpy, ctypes.byref(event))
+            # XkbAnyEvent: type, serial, send_event, display, time, then xkb_type.
+            if event.type == self.event_base.value and event.pad[5] & 0xffffffff == \
+                    self.XKB_BELL_NOTIFY:
+                self.rung += 1
+        return self.rung
+
+    def close(self):
+        self.x11.XCloseDisplay(self.dpy)
 
 
 class Session:
@@ -55,6 +116,12 @@ class Session:
             self.xvfb.wait()
         else:
             raise RuntimeError("no X server would accept a connection")
+        self.bells = Bells(name)
+        # Top-level windows' maps and unmaps, in the server's order, from before the launch on.
+        self.events = xdisplay.Display(name)
+        self.events.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.events.sync()
+        self.history = []
         self.env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
         # A private session bus, as a desktop session has: without one, libdbus starts a daemon
@@ -112,6 +179,8 @@ class Session:
             os.killpg(self.app.pid, signal.SIGTERM)
             self.app.wait()
         self.x.close()
+        self.events.close()
+        self.bells.close()
         self.xvfb.terminate()
         self.xvfb.wait()
 
@@ -124,14 +193,31 @@ class Session:
         """The program's mapped top-level windows: {id: title}."""
         found = {}
         for child in self.x.screen().root.query_tree().children:
-            attributes = child.get_attributes()
-            if attributes.map_state != X.IsViewable:
-                continue
-            pid = child.get_full_property(self.x.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
-            if pid and pid.value[0] == self.pid:
-                name = child.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
-                found[child.id] = name.value.decode() if name else ""
+            try:
+                if child.get_attributes().map_state != X.IsViewable:
+                    continue
+                pid = child.get_full_property(self.x.intern_atom("_NET_WM_PID"),
+                                              X.AnyPropertyType)
+                if pid and pid.value[0] == self.pid:
+                    name = child.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
+                    found[child.id] = name.value.decode() if name else ""
+            except Xlib.error.BadWindow:  # destroyed since the tree was read
+                pass
         return found
+
+    def shown_alone(self, window):
+        """Whether the window came on screen while no other window was on it."""
+        self.events.sync()
+        while self.events.pending_events():
+            event = self.events.next_event()
+            if event.type in (X.MapNotify, X.UnmapNotify):
+                self.history.append((event.type, event.window.id))
+        shown = set()
+        for kind, which in self.history:
+            if kind == X.MapNotify and which == window:
+                return not shown
+            (shown.add if kind == X.MapNotify else shown.discard)(which)
+        return False
 
     def window_titled(self, title):
         matches = [w for w, t in self.windows().items() if t == title]
@@ -167,13 +253,33 @@ class Session:
                                 capture_output=True, text=True, timeout=5)
         return result.stdout
 
+    def set_clipboard(self, text):
+        """Puts text on the clipboard as another program would (xclip then owns it)."""
+        subprocess.run(["xclip", "-selection", "clipboard"], input=text, text=True, env=self.env)
+
+    def copy(self, *keys):
+        """Presses keys that copy something in the program; returns what it copied, once it
+        has. The clipboard first holds a marker that no copy of the program's can hold."""
+        marker = "\x01 not copied yet"
+        self.set_clipboard(marker)
+        self.keys(*keys)
+        copied = wait_for(lambda: (lambda text: text != marker and text)(self.clipboard()),
+                          "the program to copy")
+        return copied or ""
+
     def copy_from(self, window, point):
-        """Selects all in the field at point and copies it; returns the clipboard."""
-        subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=self.env)
+        """Selects all in the non-empty field at point and copies it; returns the clipboard."""
         self.click(window, point)
-        self.keys("ctrl+a", "ctrl+c")
-        time.sleep(0.2)
-        return self.clipboard()
+        return self.copy("ctrl+a", "ctrl+c")
+
+    def field_is_empty(self, window, point):
+        """Whether the input field at point is empty: a digit typed there is then its only
+        text. The field is left empty. (The fields refuse navigation keys, such as End.)"""
+        self.click(window, point)
+        self.keys("7")
+        text = self.copy("ctrl+a", "ctrl+c")
+        self.keys("BackSpace")
+        return text == "7"
 
     def close_window(self, window):
         """Asks the window to close, as a window manager's close button does."""
@@ -192,65 +298,76 @@ class Session:
             return None
 
 
-def launch_to_calculator(session):
-    """Launch: the about box alone, then the calculator once a key dismisses it."""
+def launch_to_calculator(session, dismiss=True):
+    """Launch: the about box alone, then the calculator, at once at a key when dismiss is set,
+    otherwise when the box's own timer gives way."""
     # Generous: under strace and a loaded machine, start-up takes a while.
     about = wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box", timeout=60)
-    check(len(session.windows()) == 1 and about is not None, "the about box is the only window")
-    session.keys("x")
-    calculator = wait_for(lambda: session.window_titled("Merovane"), "the calculator window")
+    check(about is not None and session.shown_alone(about), "the about box is the only window")
+    if dismiss:
+        session.keys("x")
+    calculator = wait_for(lambda: session.window_titled("Merovane"), "the calculator window",
+                          timeout=10 if dismiss else 60)
     check(ABOUT_TITLE not in session.windows().values(),
-          "the about box hides when the calculator comes")
+          "the about box hides when the calculator comes" +
+          ("" if dismiss else ", with no input: its timer gives way"))
     return calculator
+
+
+def type_first_example(session, calculator):
+    session.click(calculator, CRITERION_FIELD)
+    session.type(".40")
+    session.keys("Tab")
+    session.type(".86")
+    session.keys("Tab")
+    session.type(".26")
+    session.click(calculator, COMPUTE)
 
 
 def main_road(program):
     session = Session(program)
     try:
-        calculator = launch_to_calculator(session)
+        # Waiting for the about box's timer: once it has fired, nothing but the user hides the
+        # box again.
+        calculator = launch_to_calculator(session, dismiss=False)
 
         # One computation, typed and clicked as a user would.
-        session.click(calculator, CRITERION_FIELD)
-        session.type(".40")
-        session.keys("Tab")
-        session.type(".86")
-        session.keys("Tab")
-        session.type(".26")
-        session.click(calculator, COMPUTE)
+        type_first_example(session, calculator)
         check(session.copy_from(calculator, RESULT_FIELD) == ".4433",
               "the first worked example gives .4433")
 
-        # Refused keys: a letter stays out of the field, with the Super key held too; a digit
-        # with Super held goes in as the bare digit does.
-        session.click(calculator, CRITERION_FIELD)
-        session.keys("End", "e", "super+b")
+        # Refused keys: a letter stays out of the field, with the Super key held too, and each
+        # rings the bell once; a digit with Super held goes in as the bare digit does, and rings
+        # nothing. Each copy is a round trip through the program, after the keys.
+        bells = session.bells.count()
+        session.click(calculator, CRITERION_FIELD_END)
+        session.keys("e", "super+b")
         check(session.copy_from(calculator, CRITERION_FIELD) == ".40",
               "a letter is refused, with Super held too")
+        check(session.bells.count() - bells == 2, "each refused key rings the bell once")
         session.click(calculator, CRITERION_FIELD_END)
         session.keys("super+5")
         check(session.copy_from(calculator, CRITERION_FIELD) == ".405",
               "a digit with Super held goes in")
+        check(session.bells.count() - bells == 2, "an accepted key rings nothing")
 
         # Clear, then Compute: the message for the empty criterion field.
         session.click(calculator, CLEAR)
-        check(session.copy_from(calculator, CRITERION_FIELD) == "", "Clear empties the fields")
+        check(all(session.field_is_empty(calculator, point) for point in INPUT_FIELDS.values()),
+              "Clear empties the fields")
         session.click(calculator, COMPUTE)
         box = wait_for(lambda: [w for w, t in session.windows().items() if w != calculator],
                        "the message box")
         if box:
-            subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True,
-                           env=session.env)
-            session.keys("ctrl+c")
-            time.sleep(0.2)
-            check("Please enter the reliability of the criterion test" in session.clipboard(),
+            check("Please enter the reliability of the criterion test" in session.copy("ctrl+c"),
                   "the message names the missing criterion")
             session.keys("Return")
             wait_for(lambda: len(session.windows()) == 1, "the message box to close")
 
-        # The logo brings back the about box, which a key dismisses again.
+        # The logo brings back the about box, which stays (its timer has fired) until a key.
         session.click(calculator, LOGO)
-        check(wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box again")
-              is not None, "the logo shows the about box again")
+        about = wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box again")
+        check(about is not None, "the logo shows the about box again")
         session.keys("space")
         check(wait_for(lambda: ABOUT_TITLE not in session.windows().values(),
                        "the about box to hide"), "a key dismisses the about box again")
@@ -267,6 +384,45 @@ def main_road(program):
         session.close()
 
 
+def pastes_with_nothing_copied(program):
+    """On a fresh X server nothing owns the clipboard or the primary selection: a paste then
+    has nothing to paste, and changes nothing. Tab in the help text has nowhere to go and
+    changes nothing either. Once another program has copied text, a paste inserts it."""
+    session = Session(program)
+    try:
+        calculator = launch_to_calculator(session)
+        for point in INPUT_FIELDS.values():
+            session.click(calculator, point)
+            session.keys("ctrl+v")
+        session.click(calculator, HELP)
+        help_window = wait_for(lambda: session.window_titled("Orvalen Info"), "the help window")
+        session.click(help_window, HELP_TEXT_POINT, content_height=500)
+        session.keys("ctrl+Home", "ctrl+v", "shift+Insert", "Tab", "shift+Tab")
+        session.xdotool("click", 2)
+        with open(HELP_TEXT, newline="") as shipped:
+            help_text = shipped.read().replace("\r", "\n")
+        check(session.copy("ctrl+a", "ctrl+c") == help_text,
+              "nothing pasted, and no tab typed, into the help text")
+        if not check(session.app.poll() is None, "the program survives pastes of nothing"):
+            return
+        session.close_window(help_window)  # it stands over the input fields
+        wait_for(lambda: session.window_titled("Orvalen Info") is None, "the help window to close")
+        check(all(session.field_is_empty(calculator, point) for point in INPUT_FIELDS.values()),
+              "nothing pasted into the input fields")
+
+        session.set_clipboard("Pasted. ")
+        session.click(calculator, HELP)
+        help_window = wait_for(lambda: session.window_titled("Orvalen Info"), "the help window")
+        session.click(help_window, HELP_TEXT_POINT, content_height=500)
+        session.keys("ctrl+Home", "ctrl+v")
+        check(session.copy("ctrl+a", "ctrl+c") == "Pasted. " + help_text,
+              "once text is copied, Ctrl+V pastes it into the help text")
+        session.keys("ctrl+q")
+        check(session.exit_status() == 0, "Ctrl+Q from the help window ends the run")
+    finally:
+        session.close()
+
+
 def quit_shortcut(program):
     session = Session(program)
     try:
@@ -279,6 +435,7 @@ def quit_shortcut(program):
 
 if __name__ == "__main__":
     main_road(sys.argv[1])
+    pastes_with_nothing_copied(sys.argv[1])
     quit_shortcut(sys.argv[1])
     print(f"{len(passes)} passed, {len(failures)} failed", flush=True)
     sys.exit(1 if failures else 0)

@@ -9,7 +9,6 @@ import os
 import re
 import sys
 import tempfile
-import time
 
 import e2e
 
@@ -52,17 +51,14 @@ def main(program):
                                         "-e", "trace=%file,%network,%desc"])
         try:
             calculator = e2e.launch_to_calculator(session)
-            session.click(calculator, e2e.CRITERION_FIELD)
-            session.type(".40")
-            session.keys("Tab")
-            session.type(".86")
-            session.keys("Tab")
-            session.type(".26")
-            session.click(calculator, e2e.COMPUTE)
+            e2e.type_first_example(session, calculator)
             e2e.check(session.copy_from(calculator, e2e.RESULT_FIELD) == ".4433", "computed")
             session.click(calculator, e2e.HELP)
-            e2e.wait_for(lambda: session.window_titled("Orvalen Info"), "the help window")
-            time.sleep(0.3)
+            help_window = e2e.wait_for(lambda: session.window_titled("Orvalen Info"),
+                                       "the help window")
+            # The help text copied: the window is up and has taken input.
+            session.click(help_window, e2e.HELP_TEXT_POINT, content_height=500)
+            e2e.check(session.copy("ctrl+a", "ctrl+c").startswith("Trulinex"), "help shown")
             session.keys("ctrl+q")
             e2e.check(session.exit_status() == 0, "the run ended with status 0")
         finally:
