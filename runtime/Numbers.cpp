@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/Exceptions.h"
+
 namespace rt {
 
 int64_t Asc(std::string_view text) {
@@ -108,15 +110,25 @@ std::string Format(double value, std::string_view pattern) {
   const std::string_view whole = pattern.substr(0, point);
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
-  int decimals = 0;
-  for (char c : fraction) decimals += (c == '0' || c == '#') ? 1 : 0;
-  size_t minWholeDigits = 0;
-  for (char c : whole) minWholeDigits += c == '0' ? 1 : 0;
+  const size_t decimals =
+      std::ranges::count_if(fraction, [](char c) { return c == '0' || c == '#'; });
+  const size_t minWholeDigits = std::ranges::count(whole, '0');
 
-  // Fixed notation with correct rounding; 1e308 needs 309 digits before the point.
-  char buffer[400];
+  // Fixed notation with correct rounding. A double is a whole multiple of its smallest step,
+  // 2^-1074, so it has at most 1074 decimals: to_chars writes those and any further decimal is
+  // a 0. The buffer then holds the longest text there is: 309 digits before the point (for
+  // 1e308 and above), the point and 1074 decimals.
+  constexpr int kExactDecimals =
+      std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
+  constexpr int kWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
+  const int written = static_cast<int>(std::min<size_t>(decimals, kExactDecimals));
+  char buffer[kWholeDigits + 1 + kExactDecimals];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::fixed, decimals);
+                                    std::chars_format::fixed, written);
+  // Cannot happen with the buffer above, but a text to_chars did not write is never returned.
+  if (result.ec != std::errc())
+    throw RuntimeException("Format: the number does not fit in " + std::to_string(sizeof buffer) +
+                           " characters");
   std::string digits(buffer, result.ptr);
   const size_t dot = digits.find('.');
   std::string integer = digits.substr(0, dot);
@@ -129,7 +141,11 @@ std::string Format(double value, std::string_view pattern) {
 
   std::string text = (value < 0 && !allZero) ? "-" : "";
   text += integer;
-  if (decimals > 0) text += "." + decimalsText;
+  if (decimals > 0) {
+    text += '.';
+    text += decimalsText;
+    text.append(decimals - static_cast<size_t>(written), '0');
+  }
   if (integer.empty() && decimals == 0) text += "0";
   return text;
 }

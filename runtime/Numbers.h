@@ -16,8 +16,9 @@ int64_t Asc(std::string_view text);
 double Val(std::string_view text);
 
 // Writes a value by a digit pattern such as ".0000" or "#,##0.00" (grouping is not supported):
-// as many decimals as the pattern has digit places after the period, correctly rounded, and at
-// least as many integer digits as it has '0's before it. INF, -INF and NAN for the non-finite.
+// as many decimals as the pattern has digit places after the period, however many, correctly
+// rounded, and at least as many integer digits as it has '0's before it. INF, -INF and NAN for
+// the non-finite.
 std::string Format(double value, std::string_view pattern);
 
 double Sqrt(double value);

@@ -2,9 +2,28 @@
 
 #include <QTest>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "runtime/Numbers.h"
+
+namespace {
+
+// printf's "%.*f" (exact and correctly rounded in glibc) in the calculator's shape: no "0" before
+// the point and no "-" before an all-zero result.
+std::string PrintfFixed(double value, int decimals) {
+  std::string text(std::snprintf(nullptr, 0, "%.*f", decimals, value) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+  text.pop_back();
+  const bool negative = text.starts_with('-');
+  if (negative) text.erase(0, 1);
+  if (text.starts_with("0.")) text.erase(0, 1);
+  if (negative && text.find_first_not_of("0.") != std::string::npos) text.insert(0, "-");
+  return text;
+}
+
+}  // namespace
 
 class NumbersTest : public QObject {
   Q_OBJECT
@@ -91,6 +110,27 @@ class NumbersTest : public QObject {
     QCOMPARE(rt::Format(12.345, "#.#"), std::string("12.3"));
     QCOMPARE(rt::Format(3.6, "#"), std::string("4"));
     QCOMPARE(rt::Format(0.2, "#"), std::string("0"));
+  }
+
+  // Longer than any fixed buffer a short pattern would suggest: every digit must be real.
+  void formatManyDecimals_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();  // 2^-1074
+    QTest::newRow("0.1, 500 decimals") << 0.1 << 500;
+    QTest::newRow("largest double, 100 decimals") << largest << 100;
+    QTest::newRow("-1e300, 120 decimals") << -1e300 << 120;
+    QTest::newRow("smallest double, all its 1074 decimals") << smallest << 1074;
+    QTest::newRow("smallest double, 1073 decimals: exact tie") << smallest << 1073;
+    QTest::newRow("-smallest double, 1075 decimals") << -smallest << 1075;
+    QTest::newRow("-largest double, 100000 decimals: the longest digits") << -largest << 100000;
+    QTest::newRow("-1/3, 100000 decimals") << -1.0 / 3 << 100000;
+  }
+  void formatManyDecimals() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QCOMPARE(rt::Format(value, "." + std::string(decimals, '0')), PrintfFixed(value, decimals));
   }
 
   void asc_data() {
