@@ -423,12 +423,32 @@ def pastes_with_nothing_copied(program):
         session.close()
 
 
-def quit_shortcut(program):
+def quit_from_the_file_menu(program, ways):
+    """Each way but the last opens the File menu with the mouse and closes it again (Escape);
+    the last ends the run: Quit chosen with the mouse, or Ctrl+Q."""
     session = Session(program)
     try:
-        launch_to_calculator(session)
-        session.keys("ctrl+q")
-        check(session.exit_status() == 0, "Ctrl+Q from the calculator ends the run with status 0")
+        calculator = launch_to_calculator(session)
+        _, _, _, height = session.geometry(calculator)
+        file_menu = (20, -(height - CONTENT_HEIGHT) // 2)  # its title, in the menu bar
+        for way in ways:
+            if way == "ctrl+q":
+                session.keys("ctrl+q")
+                break
+            session.click(calculator, file_menu)
+            menu = wait_for(lambda: [w for w in session.windows() if w != calculator],
+                            "the File menu")
+            if not menu:
+                return
+            if way == "quit":
+                x, y, width, height = session.geometry(menu[0])
+                session.xdotool("mousemove", "--sync", x + width // 2, y + height // 2)
+                session.xdotool("click", 1)
+            else:
+                session.keys("Escape")
+                wait_for(lambda: list(session.windows()) == [calculator], "the menu to close")
+        check(session.exit_status() == 0,
+              " then ".join(ways) + " from the calculator ends the run with status 0")
     finally:
         session.close()
 
@@ -436,6 +456,8 @@ def quit_shortcut(program):
 if __name__ == "__main__":
     main_road(sys.argv[1])
     pastes_with_nothing_copied(sys.argv[1])
-    quit_shortcut(sys.argv[1])
+    quit_from_the_file_menu(sys.argv[1], ["ctrl+q"])
+    quit_from_the_file_menu(sys.argv[1], ["File menu closed", "quit"])
+    quit_from_the_file_menu(sys.argv[1], ["File menu closed", "ctrl+q"])
     print(f"{len(passes)} passed, {len(failures)} failed", flush=True)
     sys.exit(1 if failures else 0)
