@@ -95,6 +95,14 @@ QAction* ActionNamed(rt::Window& window, const QString& name) {
   return window.Widget()->findChild<QAction*>(name);
 }
 
+// Runs the event loop until a timer started now with `periods` times the test timer's scaled
+// period has fired: any timer started earlier with one period has had its turn by then.
+void PassPeriods(int periods) {
+  bool passed = false;
+  QTimer::singleShot(periods * 10, [&passed] { passed = true; });
+  QTRY_VERIFY(passed);
+}
+
 }  // namespace
 
 class RuntimeTest : public QObject {
@@ -223,7 +231,7 @@ class RuntimeTest : public QObject {
     window.Timer1().SetProperties({.Period = 1000, .RunMode = rt::kTimerSingle});
     QVERIFY(window.Timer1().Armed());
     QTRY_COMPARE(window.timerActions, 1);
-    QTest::qWait(50);
+    PassPeriods(5);
     QCOMPARE(window.timerActions, 1);
     QVERIFY(!window.Timer1().Armed());
 
@@ -231,7 +239,7 @@ class RuntimeTest : public QObject {
     window.Timer1().SetProperties({.Period = 1000, .RunMode = rt::kTimerSingle});
     const int before = timerActionsEver;
     window.Close();
-    QTest::qWait(50);
+    PassPeriods(5);
     QCOMPARE(timerActionsEver, before);
   }
 
