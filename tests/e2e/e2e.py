@@ -219,6 +219,18 @@ class Session:
             (shown.add if kind == X.MapNotify else shown.discard)(which)
         return False
 
+    def focus(self, window):
+        """Gives the window the keyboard, as a window manager does for the window that the
+        user clicks or that comes up. Without one, the program asks the server itself, which
+        can refuse it (an old timestamp) on a loaded machine, and keys would go elsewhere."""
+        self.xdotool("windowfocus", "--sync", window)
+        return window
+
+    def window_up(self, title, what, timeout=10.0):
+        """Waits for the program's window of that title to show; gives it the keyboard."""
+        window = wait_for(lambda: self.window_titled(title), what, timeout=timeout)
+        return window and self.focus(window)
+
     def window_titled(self, title):
         matches = [w for w, t in self.windows().items() if t == title]
         return matches[0] if len(matches) == 1 else None
@@ -230,6 +242,7 @@ class Session:
 
     def click(self, window, point, content_height=CONTENT_HEIGHT):
         """Clicks at a point of the window's content area."""
+        self.focus(window)
         x, y, _, height = self.geometry(window)
         target = (x + point[0], y + height - content_height + point[1])
         # --sync waits for the pointer to move, and so stalls when it is there already.
@@ -302,12 +315,12 @@ def launch_to_calculator(session, dismiss=True):
     """Launch: the about box alone, then the calculator, at once at a key when dismiss is set,
     otherwise when the box's own timer gives way."""
     # Generous: under strace and a loaded machine, start-up takes a while.
-    about = wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box", timeout=60)
+    about = session.window_up(ABOUT_TITLE, "the about box", timeout=60)
     check(about is not None and session.shown_alone(about), "the about box is the only window")
     if dismiss:
         session.keys("x")
-    calculator = wait_for(lambda: session.window_titled("Merovane"), "the calculator window",
-                          timeout=10 if dismiss else 60)
+    calculator = session.window_up("Merovane", "the calculator window",
+                                   timeout=10 if dismiss else 60)
     check(ABOUT_TITLE not in session.windows().values(),
           "the about box hides when the calculator comes" +
           ("" if dismiss else ", with no input: its timer gives way"))
@@ -358,7 +371,7 @@ def main_road(program):
         session.click(calculator, COMPUTE)
         box = wait_for(lambda: [w for w, t in session.windows().items() if w != calculator],
                        "the message box")
-        if box:
+        if box and session.focus(box[0]):
             check("Please enter the reliability of the criterion test" in session.copy("ctrl+c"),
                   "the message names the missing criterion")
             session.keys("Return")
@@ -366,7 +379,7 @@ def main_road(program):
 
         # The logo brings back the about box, which stays (its timer has fired) until a key.
         session.click(calculator, LOGO)
-        about = wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box again")
+        about = session.window_up(ABOUT_TITLE, "the about box again")
         check(about is not None, "the logo shows the about box again")
         session.keys("space")
         check(wait_for(lambda: ABOUT_TITLE not in session.windows().values(),
@@ -374,8 +387,8 @@ def main_road(program):
 
         # Help opens the help window.
         session.click(calculator, HELP)
-        check(wait_for(lambda: session.window_titled("Orvalen Info"), "the help window")
-              is not None, "Help opens the help window")
+        check(session.window_up("Orvalen Info", "the help window") is not None,
+              "Help opens the help window")
 
         # Closing the calculator window ends the run with status 0.
         session.close_window(calculator)
@@ -395,7 +408,7 @@ def pastes_with_nothing_copied(program):
             session.click(calculator, point)
             session.keys("ctrl+v")
         session.click(calculator, HELP)
-        help_window = wait_for(lambda: session.window_titled("Orvalen Info"), "the help window")
+        help_window = session.window_up("Orvalen Info", "the help window")
         session.click(help_window, HELP_TEXT_POINT, content_height=500)
         session.keys("ctrl+Home", "ctrl+v", "shift+Insert", "Tab", "shift+Tab")
         session.xdotool("click", 2)
@@ -412,7 +425,7 @@ def pastes_with_nothing_copied(program):
 
         session.set_clipboard("Pasted. ")
         session.click(calculator, HELP)
-        help_window = wait_for(lambda: session.window_titled("Orvalen Info"), "the help window")
+        help_window = session.window_up("Orvalen Info", "the help window")
         session.click(help_window, HELP_TEXT_POINT, content_height=500)
         session.keys("ctrl+Home", "ctrl+v")
         check(session.copy("ctrl+a", "ctrl+c") == "Pasted. " + help_text,
@@ -445,8 +458,10 @@ def quit_from_the_file_menu(program, ways):
                 session.xdotool("mousemove", "--sync", x + width // 2, y + height // 2)
                 session.xdotool("click", 1)
             else:
-                session.keys("Escape")
-                wait_for(lambda: list(session.windows()) == [calculator], "the menu to close")
+                # Until the menu has the keyboard, Escape goes to the calculator: press it
+                # again until the menu closes.
+                wait_for(lambda: session.keys("Escape") or list(session.windows()) == [calculator],
+                         "the menu to close")
         check(session.exit_status() == 0,
               " then ".join(ways) + " from the calculator ends the run with status 0")
     finally:

@@ -54,8 +54,7 @@ def main(program):
             e2e.type_first_example(session, calculator)
             e2e.check(session.copy_from(calculator, e2e.RESULT_FIELD) == ".4433", "computed")
             session.click(calculator, e2e.HELP)
-            help_window = e2e.wait_for(lambda: session.window_titled("Orvalen Info"),
-                                       "the help window")
+            help_window = session.window_up("Orvalen Info", "the help window")
             # The help text copied: the window is up and has taken input.
             session.click(help_window, e2e.HELP_TEXT_POINT, content_height=500)
             e2e.check(session.copy("ctrl+a", "ctrl+c").startswith("Trulinex"), "help shown")
