@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "calculator/ControlWnd.h"
@@ -49,6 +50,15 @@ class CalculatorTest : public QObject {
 
   rt::TextField& FieldNamed(const QString& name) {
     return window->ControlByName<rt::TextField>(name.toStdString());
+  }
+
+  QMenuBar* MenuBar() const { return static_cast<QMainWindow*>(window->Widget())->menuBar(); }
+
+  // Opens the menu with a click on its title in the menu bar; true once it is on the screen.
+  bool OpenMenu(QMenu* menu) {
+    QTest::mouseClick(MenuBar(), Qt::LeftButton, {},
+                      MenuBar()->actionGeometry(menu->menuAction()).center());
+    return QTest::qWaitFor([menu] { return menu->isVisible(); });
   }
 
  private slots:
@@ -371,12 +381,10 @@ class CalculatorTest : public QObject {
     if (selectLength > 0) line->setSelection(selectFrom, selectLength);
     QGuiApplication::clipboard()->setText("7");
 
-    QMenuBar* bar = static_cast<QMainWindow*>(window->Widget())->menuBar();
-    auto* menu = bar->findChild<QMenu*>("EditMenu");
+    auto* menu = MenuBar()->findChild<QMenu*>("EditMenu");
     QVERIFY(menu);
     for (const QString& item : items) {
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-      QTRY_VERIFY(menu->isVisible());
+      QVERIFY(OpenMenu(menu));
       auto* action = menu->findChild<QAction*>(item);
       QVERIFY(action);
       if (item == items.last()) QCOMPARE(action->isEnabled(), enabled);
@@ -387,6 +395,55 @@ class CalculatorTest : public QObject {
     QCOMPARE(QString::fromStdString(target.Text()), after);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QVERIFY(target.HasFocus());
+  }
+
+  // Quit, chosen from the File menu opened with the mouse or by its shortcut, ends the run with
+  // status 0; so it does after the menu has been opened and closed once before.
+  void fileQuit_data() {
+    QTest::addColumn<QString>("closedBefore");  // how the menu was closed before; "": never opened
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("menu, first opening") << "" << false;
+    QTest::newRow("menu, reopened after Escape") << "Escape" << false;
+    QTest::newRow("menu, reopened after a click elsewhere") << "click elsewhere" << false;
+    QTest::newRow("shortcut, menu never opened") << "" << true;
+    QTest::newRow("shortcut, after Escape") << "Escape" << true;
+    QTest::newRow("shortcut, after a click elsewhere") << "click elsewhere" << true;
+  }
+  void fileQuit() {
+    QFETCH(QString, closedBefore);
+    QFETCH(bool, byShortcut);
+    auto* menu = MenuBar()->findChild<QMenu*>("FileMenu");
+    QVERIFY(menu);
+    if (!closedBefore.isEmpty()) {
+      QVERIFY(OpenMenu(menu));
+      if (closedBefore == "Escape") {
+        QTest::keyClick(menu, Qt::Key_Escape);
+      } else {
+        // Through the window system, which hands a press outside an open menu to the menu.
+        const QPoint blank = window->Content()->mapTo(window->Widget(), QPoint(200, 380));
+        QTest::mouseClick(window->Widget()->windowHandle(), Qt::LeftButton, {}, blank);
+      }
+      QTRY_VERIFY(!menu->isVisible());
+      // The calculator is the active window again, as a desktop makes it; the offscreen
+      // platform leaves the closed menu active after a click.
+      window->Widget()->activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), window->Widget());
+      QCoreApplication::sendPostedEvents();  // what closing set in motion is done by the next key
+      QVERIFY(!rt::QuitRequested());
+    }
+
+    if (byShortcut) {
+      QTest::keyClick(window->Widget(), Qt::Key_Q, Qt::ControlModifier);
+    } else {
+      QVERIFY(OpenMenu(menu));
+      const QList<QAction*> items = menu->actions();
+      const auto quit = std::ranges::find(items, QString("FileQuit"), &QAction::objectName);
+      QVERIFY(quit != items.end());
+      QVERIFY((*quit)->isEnabled());
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*quit).center());
+    }
+    QVERIFY(rt::QuitRequested());
+    QCOMPARE(rt::ExitStatus(), 0);
   }
 
   // A megabyte pasted into a field: Compute answers with that field's range message at once.

@@ -3,6 +3,8 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPalette>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "calculator/ControlWnd.h"
 #include "calculator/CorrectedCorrelation.h"
@@ -38,6 +41,66 @@ QStringList StateOf(ControlWnd& calculator) {
           QString::number(calculator.Visible()),
           QString::number(rt::Windows().size())};
 }
+
+// A figure as the help text writes it: ".26", "1.0"; not the period that ends a sentence.
+const QString kFigure = QStringLiteral(R"(((?<![\w.])(?:\d*\.\d+|\d+)(?!\w)))");
+
+// The first group of the first match, or "" when there is none.
+QString Capture(const QString& text, const QString& pattern) {
+  return QRegularExpression(pattern).match(text).captured(1);
+}
+
+// Which of a worked example's two tests a later mention of it means: the one whose
+// introduction ends with it, as "the aptitude test" is the "scholastic aptitude test
+// (predictor)". "" when it is neither, or both.
+QString RoleOf(const QString& mention, const QMap<QString, QString>& introductions) {
+  QString role;
+  for (auto [candidate, introduction] : introductions.asKeyValueRange()) {
+    if (mention.isEmpty() || !(" " + introduction).endsWith(" " + mention)) continue;
+    if (!role.isEmpty()) return QString();
+    role = candidate;
+  }
+  return role;
+}
+
+// Where a control of the calculator sits in its window.
+QRect PlaceOf(const QWidget& control, const ControlWnd& calculator) {
+  return QRect(control.mapTo(calculator.Content(), QPoint(0, 0)), control.size());
+}
+
+// The fields the user types into, left to right: what the help text calls the first, second
+// and third field.
+QList<QLineEdit*> InputFields(const ControlWnd& calculator) {
+  QList<QLineEdit*> fields;
+  for (auto* field : calculator.Content()->findChildren<QLineEdit*>())
+    if (field->isVisible() && !field->isReadOnly()) fields << field;
+  std::ranges::sort(fields, {}, [&](QLineEdit* field) { return PlaceOf(*field, calculator).x(); });
+  return fields;
+}
+
+int Ordinal(const QString& word) { return QStringList{"first", "second", "third"}.indexOf(word); }
+
+// The input field that a caption names, as the user finds it: right above the caption.
+QLineEdit* FieldCaptioned(const ControlWnd& calculator, const QString& caption) {
+  QLineEdit* nearest = nullptr;
+  for (auto* label : calculator.Content()->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().simplified() != caption) continue;
+    const QRect under = PlaceOf(*label, calculator);
+    for (QLineEdit* field : InputFields(calculator)) {
+      const QRect at = PlaceOf(*field, calculator);
+      if (at.center().x() < under.left() || at.center().x() > under.right() ||
+          at.bottom() > under.top())
+        continue;
+      if (!nearest || at.bottom() > PlaceOf(*nearest, calculator).bottom()) nearest = field;
+    }
+  }
+  return nearest;
+}
+
+const QString kCriterionCaption = QStringLiteral("Reliability of Criterion Test");
+const QString kPredictorCaption = QStringLiteral("Reliability of Predictor Test");
+const QString kCorrelationCaption =
+    QStringLiteral("Correlation Between Predictor and Criterion Tests");
 
 }  // namespace
 
@@ -239,6 +302,111 @@ class HelpTest : public QObject {
         CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
     QCOMPARE(result.status, Check::Ok);
     QCOMPARE(QString::fromStdString(rt::Format(result.rd, ".0000")), corrected);
+  }
+
+  // What the help window tells the user holds in the calculator. From each worked example as
+  // the window shows it come which test is the predictor and which the criterion, their
+  // reliabilities, the observed correlation, and each corrected figure with what it corrects
+  // for. The user types these into the fields whose captions name them, follows the note on
+  // correcting for the criterion alone where the example does, presses Compute and must see
+  // the figure stated. Where the text says which field a figure goes in, that field holds it.
+  void helpTextPromisesHoldInTheCalculator_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("corrections");  // what each stated figure corrects for
+    QTest::newRow("first example") << 10 << QStringList{"both tests"};
+    QTest::newRow("second example") << 13 << QStringList{"criterion alone", "both tests"};
+  }
+  void helpTextPromisesHoldInTheCalculator() {
+    QFETCH(int, line);
+    QFETCH(QStringList, corrections);
+    AlertRecorder alerts;
+    const QTextDocument* shown =
+        static_cast<QTextEdit*>(PressHelp().EditField1().Widget())->document();
+    const QString example = shown->findBlockByNumber(line).text();
+    const QString note = shown->findBlockByNumber(6).text();
+    calculator->Widget()->activateWindow();  // back to the calculator
+    QVERIFY(QTest::qWaitForWindowActive(calculator->Widget()));
+
+    // The note: which test's reliability to set for the criterion alone, to what, and in
+    // which field if it says so.
+    const QRegularExpressionMatch instruction =
+        QRegularExpression("criterion alone\\b[^.]*?\\benter " + kFigure +
+                           " as the reliability of the (\\w+) test(?: in the (\\w+) field)?")
+            .match(note);
+    QVERIFY2(instruction.hasMatch(), qPrintable(note));
+    QString test = instruction.captured(2);
+    test[0] = test[0].toUpper();
+    const QString instructedCaption = "Reliability of " + test + " Test";
+    QLineEdit* instructed = FieldCaptioned(*calculator, instructedCaption);
+    QVERIFY2(instructed, qPrintable(instructedCaption));
+    if (instruction.hasCaptured(3))
+      QVERIFY2(InputFields(*calculator).value(Ordinal(instruction.captured(3))) == instructed,
+               qPrintable("the " + instruction.captured(3) + " field is not above the caption " +
+                          instructedCaption));
+
+    // The example: its two tests, their reliabilities, the observed correlation.
+    QMap<QString, QString> introduced;  // role: the words that introduce that test
+    for (const QString role : {"predictor", "criterion"}) {
+      introduced[role] = Capture(example, "([A-Za-z][\\w -]*?) \\(" + role + "\\)");
+      QVERIFY2(!introduced[role].isEmpty(), qPrintable(role));
+    }
+    QMap<QString, QString> reliability;  // role: its reliability
+    auto stated = QRegularExpression("\\b(?:reliability|that) of the ([\\w -]+?) is " + kFigure)
+                      .globalMatch(example);
+    while (stated.hasNext()) {
+      const QRegularExpressionMatch match = stated.next();
+      const QString role = RoleOf(match.captured(1), introduced);
+      QVERIFY2(!role.isEmpty(), qPrintable(match.captured(1)));
+      reliability[role] = match.captured(2);
+    }
+    QCOMPARE(reliability.keys(), QStringList({"criterion", "predictor"}));
+    const QString observed = Capture(example, "observed value of " + kFigure);
+    QVERIFY(!observed.isEmpty());
+
+    QStringList found;
+    for (const QString& sentence : example.split(QRegularExpression("(?<=\\.)\\s+(?=[A-Z])"))) {
+      if (!sentence.contains(QRegularExpression("\\bcorrect"))) continue;
+      const QString only =
+          Capture(sentence, "\\bonly the unreliability of the ([\\w -]+?) is corrected");
+      const QString correction = sentence.contains(QRegularExpression("\\bboth\\b"))
+                                     ? "both tests"
+                                     : RoleOf(only, introduced) + " alone";
+      found << correction;
+
+      QMap<QString, QString> entries{{kCriterionCaption, reliability["criterion"]},
+                                     {kPredictorCaption, reliability["predictor"]},
+                                     {kCorrelationCaption, observed}};
+      if (correction == "criterion alone") entries[instructedCaption] = instruction.captured(1);
+      Press(calculator->ClearCanvas());
+      for (auto [caption, figure] : entries.asKeyValueRange()) {
+        QLineEdit* field = FieldCaptioned(*calculator, caption);
+        QVERIFY2(field, qPrintable(caption));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, figure);
+      }
+      Press(calculator->ComputeCanvas());
+      QVERIFY(calculator->RdFld().Visible());
+      QRegularExpressionMatchIterator figures = QRegularExpression(kFigure).globalMatch(sentence);
+      QString figure;  // the last one, the result
+      while (figures.hasNext()) figure = figures.next().captured(1);
+      QCOMPARE(QString::fromStdString(calculator->RdFld().Text()), figure);
+
+      // The figures the sentence itself puts in the fields are the ones typed.
+      const QList<QLineEdit*> fields = InputFields(*calculator);
+      QCOMPARE(fields.size(), 3);
+      auto placed =
+          QRegularExpression(kFigure + " in the (first|second|third)\\b").globalMatch(sentence);
+      while (placed.hasNext()) {
+        const QRegularExpressionMatch match = placed.next();
+        QCOMPARE(fields[Ordinal(match.captured(2))]->text(), match.captured(1));
+      }
+      const QString asCorrelation = Capture(sentence, kFigure + " as the observed correlation");
+      if (!asCorrelation.isEmpty())
+        QCOMPARE(FieldCaptioned(*calculator, kCorrelationCaption)->text(), asCorrelation);
+    }
+    QCOMPARE(found, corrections);
+    QVERIFY(alerts.messages.empty());
+    QCOMPARE(alerts.beeps, 0);
   }
 
   void logoBringsBackTheHiddenAboutBox_data() {
