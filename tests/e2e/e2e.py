@@ -223,7 +223,11 @@ class Session:
         """Gives the window the keyboard, as a window manager does for the window that the
         user clicks or that comes up. Without one, the program asks the server itself, which
         can refuse it (an old timestamp) on a loaded machine, and keys would go elsewhere."""
-        self.xdotool("windowfocus", "--sync", window)
+        focus = self.x.get_input_focus().focus
+        if (focus if isinstance(focus, int) else focus.id) != window:
+            # Only when it moves: a focus set again would make the program see the focus leave
+            # and come back, and ask for it itself, late on a loaded machine.
+            self.xdotool("windowfocus", "--sync", window)
         return window
 
     def window_up(self, title, what, timeout=10.0):
@@ -311,9 +315,11 @@ class Session:
             return None
 
 
-def launch_to_calculator(session, dismiss=True):
-    """Launch: the about box alone, then the calculator, at once at a key when dismiss is set,
-    otherwise when the box's own timer gives way."""
+def launch_to_calculator(session, dismiss=False):
+    """Launch: the about box alone, then the calculator when the box's own timer gives way, or
+    at once at a key when dismiss is set. After a key the timer is still armed, and when it
+    fires it shows the calculator again and brings it to the front: only a run that does not
+    mind that dismisses the box."""
     # Generous: under strace and a loaded machine, start-up takes a while.
     about = session.window_up(ABOUT_TITLE, "the about box", timeout=60)
     check(about is not None and session.shown_alone(about), "the about box is the only window")
@@ -340,9 +346,8 @@ def type_first_example(session, calculator):
 def main_road(program):
     session = Session(program)
     try:
-        # Waiting for the about box's timer: once it has fired, nothing but the user hides the
-        # box again.
-        calculator = launch_to_calculator(session, dismiss=False)
+        # Once the about box's timer has fired, nothing but the user hides the box again.
+        calculator = launch_to_calculator(session)
 
         # One computation, typed and clicked as a user would.
         type_first_example(session, calculator)
@@ -436,12 +441,12 @@ def pastes_with_nothing_copied(program):
         session.close()
 
 
-def quit_from_the_file_menu(program, ways):
+def quit_from_the_file_menu(program, ways, dismiss=False):
     """Each way but the last opens the File menu with the mouse and closes it again (Escape);
     the last ends the run: Quit chosen with the mouse, or Ctrl+Q."""
     session = Session(program)
     try:
-        calculator = launch_to_calculator(session)
+        calculator = launch_to_calculator(session, dismiss)
         _, _, _, height = session.geometry(calculator)
         file_menu = (20, -(height - CONTENT_HEIGHT) // 2)  # its title, in the menu bar
         for way in ways:
@@ -471,7 +476,7 @@ def quit_from_the_file_menu(program, ways):
 if __name__ == "__main__":
     main_road(sys.argv[1])
     pastes_with_nothing_copied(sys.argv[1])
-    quit_from_the_file_menu(sys.argv[1], ["ctrl+q"])
+    quit_from_the_file_menu(sys.argv[1], ["ctrl+q"], dismiss=True)
     quit_from_the_file_menu(sys.argv[1], ["File menu closed", "quit"])
     quit_from_the_file_menu(sys.argv[1], ["File menu closed", "ctrl+q"])
     print(f"{len(passes)} passed, {len(failures)} failed", flush=True)
