@@ -378,11 +378,13 @@ struct TimerAccess {
     timer.timer_->stop();
     timer.Fire();
   }
+  static int TimeLeft(const Timer& timer) { return timer.timer_->remainingTime(); }
 };
 }  // namespace internal
 
 namespace testing {
 void FireTimer(Timer& timer) { internal::TimerAccess::FireNow(timer); }
+int TimeLeft(const Timer& timer) { return internal::TimerAccess::TimeLeft(timer); }
 }  // namespace testing
 
 void Timer::Fire() {

@@ -39,6 +39,8 @@ void FailNextConstructor();
 void FailMenuAddAfter(int successes);
 // Ends the timer's period now, as if its time had come.
 void FireTimer(Timer& timer);
+// Milliseconds until the timer's Action is due; -1 when none is to come.
+int TimeLeft(const Timer& timer);
 // Multiplies every timer period from now on, so tests need not wait for real periods.
 void SetTimerPeriodScale(double scale);
 // Loads pictures from this folder instead of the compiled-in resources; "" restores them.

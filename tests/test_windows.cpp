@@ -1,5 +1,8 @@
 // The calculator window as built, and the about box that leads to it.
 
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -7,6 +10,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
+#include <cmath>
 
 #include "calculator/ControlWnd.h"
 #include "info/AboutWnd.h"
@@ -34,12 +39,65 @@ rt::Window& WindowNamed(const QString& name) {
   return ControlWnd::Instance();
 }
 
+// The colour of the pixel with the most ink, the darkest, in that part of the image.
+QColor DarkestPixel(const QImage& image, const QRect& area) {
+  QRgb darkest = qRgb(255, 255, 255);
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qRed(pixel) + qGreen(pixel) + qBlue(pixel) <
+          qRed(darkest) + qGreen(darkest) + qBlue(darkest))
+        darkest = pixel;
+    }
+  return QColor(darkest);
+}
+
+// The colour that covers most of that part of the image.
+QColor CommonestPixel(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb commonest = 0;
+  int most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      commonest = it.key();
+    }
+  return QColor(commonest);
+}
+
+// What the widget paints, one image pixel per device pixel.
+QImage Painted(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+const QColor kNavy(0x00, 0x00, 0x80);
+
+// Whether the pixel is that ink laid on white, at least mostly covering it: small text may
+// have no pixel that its ink covers whole.
+bool IsInkOnWhite(const QColor& pixel, const QColor& ink) {
+  const int p[] = {pixel.red(), pixel.green(), pixel.blue()};
+  const int c[] = {ink.red(), ink.green(), ink.blue()};
+  double along = 0, length = 0;
+  for (int i = 0; i < 3; ++i) {
+    along += (255.0 - p[i]) * (255 - c[i]);
+    length += (255.0 - c[i]) * (255 - c[i]);
+  }
+  const double coverage = along / length;
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(255 - coverage * (255 - c[i]) - p[i]) > 3) return false;
+  return coverage >= 0.85;
+}
+
 }  // namespace
 
 class WindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program's start-up does: high-resolution pictures on a high-DPI screen.
+  void initTestCase() { rt::Application::SetSupportsHiDPI(true); }
   // The class leaves no window behind.
   void cleanupTestCase() { QVERIFY(NoWindowLeftBehind()); }
 
@@ -63,7 +121,10 @@ class WindowsTest : public QObject {
     QCOMPARE(window.EditSelectAll().Shortcut(), std::optional<std::string>("Cmd+A"));
   }
 
+  // Every control of both windows as built: where it stands, what it says, and how its text is
+  // drawn (the font as the label draws it, and its colour as painted).
   void controls_data() {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("rect");
@@ -72,27 +133,31 @@ class WindowsTest : public QObject {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("readOnly");  // text fields
     QTest::addColumn<QString>("text");   // with the three columns after it, for labels
-    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("fontSize");   // pixels; 0: the platform's size
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("multiline");
     // clang-format off
-    QTest::newRow("RdFld")         << "RdFld"         << "TextField" << QRect(238, 298, 80, 22)  << 4  << false << true  << true  << ""                                                     << 0  << false << false;
-    QTest::newRow("RdText")        << "RdText"        << "Label"     << QRect(238, 322, 80, 32)  << 11 << false << false << false << "Corrected Reliability"                                << 12 << false << true;
-    QTest::newRow("StaticText1")   << "StaticText1"   << "Label"     << QRect(87, 223, 80, 31)   << 14 << true  << false << false << "Reliability of\rCriterion Test"                       << 12 << false << true;
-    QTest::newRow("RxxFld")        << "RxxFld"        << "TextField" << QRect(87, 199, 80, 22)   << 15 << true  << true  << false << ""                                                     << 0  << false << false;
-    QTest::newRow("StaticText2")   << "StaticText2"   << "Label"     << QRect(238, 223, 84, 31)  << 16 << true  << false << false << "Reliability of\rPredictor Test"                       << 12 << false << true;
-    QTest::newRow("RyyFld")        << "RyyFld"        << "TextField" << QRect(238, 199, 80, 22)  << 17 << true  << true  << false << ""                                                     << 0  << false << false;
-    QTest::newRow("StaticText3")   << "StaticText3"   << "Label"     << QRect(378, 223, 110, 63) << 18 << true  << false << false << "Correlation\rBetween Predictor\rand Criterion\rTests" << 12 << false << true;
-    QTest::newRow("RxyFld")        << "RxyFld"        << "TextField" << QRect(393, 199, 80, 22)  << 19 << true  << true  << false << ""                                                     << 0  << false << false;
-    QTest::newRow("StaticText6")   << "StaticText6"   << "Label"     << QRect(5, 144, 140, 12)   << 20 << true  << false << false << "\u00a9 2004\u20132026 Orvalen Software"               << 7  << false << false;
-    QTest::newRow("ComputeCanvas") << "ComputeCanvas" << "Canvas"    << QRect(20, 412, 98, 48)   << 27 << true  << true  << false << ""                                                     << 0  << false << false;
-    QTest::newRow("ClearCanvas")   << "ClearCanvas"   << "Canvas"    << QRect(433, 412, 98, 48)  << 28 << true  << true  << false << ""                                                     << 0  << false << false;
-    QTest::newRow("HelpCanvas")    << "HelpCanvas"    << "Canvas"    << QRect(231, 412, 98, 48)  << 29 << true  << true  << false << ""                                                     << 0  << false << false;
-    QTest::newRow("StaticText7")   << "StaticText7"   << "Label"     << QRect(175, 2, 356, 121)  << 32 << true  << true  << false << "Trulinex"                                             << 44 << true  << true;
-    QTest::newRow("ImageWell1")    << "ImageWell1"    << "ImageWell" << QRect(5, 5, 140, 140)    << 33 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("RdFld")             << "calculator" << "RdFld"         << "TextField" << QRect(238, 298, 80, 22)  << 4  << false << true  << true  << ""                                                     << 0  << false << false;
+    QTest::newRow("RdText")            << "calculator" << "RdText"        << "Label"     << QRect(238, 322, 80, 32)  << 11 << false << false << false << "Corrected Reliability"                                << 12 << false << true;
+    QTest::newRow("StaticText1")       << "calculator" << "StaticText1"   << "Label"     << QRect(87, 223, 80, 31)   << 14 << true  << false << false << "Reliability of\rCriterion Test"                       << 12 << false << true;
+    QTest::newRow("RxxFld")            << "calculator" << "RxxFld"        << "TextField" << QRect(87, 199, 80, 22)   << 15 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText2")       << "calculator" << "StaticText2"   << "Label"     << QRect(238, 223, 84, 31)  << 16 << true  << false << false << "Reliability of\rPredictor Test"                       << 12 << false << true;
+    QTest::newRow("RyyFld")            << "calculator" << "RyyFld"        << "TextField" << QRect(238, 199, 80, 22)  << 17 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText3")       << "calculator" << "StaticText3"   << "Label"     << QRect(378, 223, 110, 63) << 18 << true  << false << false << "Correlation\rBetween Predictor\rand Criterion\rTests" << 12 << false << true;
+    QTest::newRow("RxyFld")            << "calculator" << "RxyFld"        << "TextField" << QRect(393, 199, 80, 22)  << 19 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText6")       << "calculator" << "StaticText6"   << "Label"     << QRect(5, 144, 140, 12)   << 20 << true  << false << false << "\u00a9 2004\u20132026 Orvalen Software"               << 7  << false << false;
+    QTest::newRow("ComputeCanvas")     << "calculator" << "ComputeCanvas" << "Canvas"    << QRect(20, 412, 98, 48)   << 27 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("ClearCanvas")       << "calculator" << "ClearCanvas"   << "Canvas"    << QRect(433, 412, 98, 48)  << 28 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("HelpCanvas")        << "calculator" << "HelpCanvas"    << "Canvas"    << QRect(231, 412, 98, 48)  << 29 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("StaticText7")       << "calculator" << "StaticText7"   << "Label"     << QRect(175, 2, 356, 121)  << 32 << true  << true  << false << "Trulinex"                                             << 44 << true  << true;
+    QTest::newRow("ImageWell1")        << "calculator" << "ImageWell1"    << "ImageWell" << QRect(5, 5, 140, 140)    << 33 << true  << true  << false << ""                                                     << 0  << false << false;
+    QTest::newRow("about StaticText1") << "about"      << "StaticText1"   << "Label"     << QRect(218, 13, 197, 141) << 2  << true  << true  << false << "Trulinex"                                             << 32 << true  << true;
+    QTest::newRow("about StaticText2") << "about"      << "StaticText2"   << "Label"     << QRect(198, 159, 229, 15) << 3  << true  << true  << false << "\u00a9 2004\u20132026 Orvalen Software. All rights reserved." << 8 << false << true;
+    QTest::newRow("about ImageWell1")  << "about"      << "ImageWell1"    << "ImageWell" << QRect(39, 22, 140, 140)  << 5  << true  << true  << false << ""                                                     << 0  << false << false;
     // clang-format on
   }
   void controls() {
+    QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QRect, rect);
@@ -104,8 +169,8 @@ class WindowsTest : public QObject {
     QFETCH(int, fontSize);
     QFETCH(bool, bold);
     QFETCH(bool, multiline);
-    ControlWnd& window = ControlWnd::Instance();
-    auto& control = window.ControlByName<rt::RectControl>(name.toStdString());
+    rt::testing::SetTimerPeriodScale(10);  // the about box stays while it is looked at
+    auto& control = WindowNamed(window).ControlByName<rt::RectControl>(name.toStdString());
     QCOMPARE(ClassOf(control), kind);
     QCOMPARE(QRect(control.Left(), control.Top(), control.Width(), control.Height()), rect);
     QCOMPARE(control.TabIndex(), tabIndex);
@@ -115,22 +180,58 @@ class WindowsTest : public QObject {
       QCOMPARE(field->Text(), std::string());
       QCOMPARE(field->ReadOnly(), readOnly);
       QCOMPARE(field->TextAlignment(), rt::kAlignCenter);
+      QCOMPARE(control.Widget()->fontInfo().pixelSize(),
+               QFontInfo(QApplication::font()).pixelSize());
     }
     if (auto* label = dynamic_cast<rt::Label*>(&control)) {
       QCOMPARE(QString::fromStdString(label->Value()), text);
-      QCOMPARE(label->TextAlignment(), rt::kAlignCenter);
-      QCOMPARE(label->TextColor(), (rt::Color{0x00, 0x00, 0x80}));
-      QCOMPARE(label->Multiline(), multiline);
-      QCOMPARE(label->Bold(), bold);
-      QCOMPARE(label->FontSize(), fontSize);
-      // Every caption fits its box.
       auto* qtLabel = static_cast<QLabel*>(control.Widget());
+      QCOMPARE(qtLabel->text(), QString(text).replace('\r', '\n'));  // all of it, line by line
+      QCOMPARE(label->TextAlignment(), rt::kAlignCenter);
+      QCOMPARE(label->Multiline(), multiline);
+      // The font as the label draws it.
+      const QFontInfo drawn = qtLabel->fontInfo();
+      QCOMPARE(drawn.pixelSize(), fontSize);
+      QCOMPARE(drawn.bold(), bold);
+      // The whole text fits its box.
       const QRect needed = qtLabel->fontMetrics().boundingRect(
           QRect(0, 0, rect.width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, qtLabel->text());
-      QVERIFY2(
-          needed.width() <= rect.width() && needed.height() <= rect.height(),
-          qPrintable(QString("%1 needs %2x%3").arg(name).arg(needed.width()).arg(needed.height())));
+      QVERIFY2(needed.width() <= rect.width() && needed.height() <= rect.height(),
+               qPrintable(QString("%1 needs %2x%3")
+                              .arg(QTest::currentDataTag())
+                              .arg(needed.width())
+                              .arg(needed.height())));
+      // Navy as painted, enabled or not: its darkest pixel is the caption colour on white.
+      const QImage painted = Painted(*qtLabel);
+      const QColor darkest = DarkestPixel(painted, painted.rect());
+      QVERIFY2(IsInkOnWhite(darkest, kNavy), qPrintable(darkest.name()));
     }
+  }
+
+  // Each field paints black text on white, the read-only result as the inputs: the ground is the
+  // colour that covers most of the inside, the darkest ink is black.
+  void fieldsPaintBlackTextOnWhite_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("criterion") << "RxxFld";
+    QTest::newRow("predictor") << "RyyFld";
+    QTest::newRow("correlation") << "RxyFld";
+    QTest::newRow("result") << "RdFld";
+  }
+  void fieldsPaintBlackTextOnWhite() {
+    QFETCH(QString, name);
+    AlertRecorder alerts;
+    ControlWnd& window = ControlWnd::Instance();
+    window.RxxFld().SetText(".81");
+    window.RyyFld().SetText(".64");
+    window.RxyFld().SetText(".36");
+    Press(window.ComputeCanvas());
+    QCOMPARE(window.RdFld().Text(), std::string(".5000"));
+    QWidget* field = window.ControlByName<rt::TextField>(name.toStdString()).Widget();
+    const QImage painted = Painted(*field);
+    const int frame = qCeil(4 * field->devicePixelRatioF());  // the border is the style's
+    const QRect inside = painted.rect().adjusted(frame, frame, -frame, -frame);
+    QCOMPARE(CommonestPixel(painted, inside), QColor(Qt::white));
+    QCOMPARE(DarkestPixel(painted, inside), QColor(Qt::black));
   }
 
   void copyrightNoticeNamesTheYearsAndAuthor() {
@@ -141,17 +242,18 @@ class WindowsTest : public QObject {
   }
 
   // Each picture button and logo shows its own picture: what the control paints is the file,
-  // centred on the window's white.
+  // centred on the window's white. On a high-DPI screen (the suite runs once more at twice the
+  // scale) it is the @2x file, pixel for pixel: whole, and not the small one blown up.
   void picturesShown_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("file");
     // clang-format off
-    QTest::newRow("Compute")         << "calculator" << "ComputeCanvas" << "Compute.png";
-    QTest::newRow("Clear")           << "calculator" << "ClearCanvas"   << "Clear.png";
-    QTest::newRow("Help")            << "calculator" << "HelpCanvas"    << "Info.png";
-    QTest::newRow("calculator logo") << "calculator" << "ImageWell1"    << "title2.png";
-    QTest::newRow("about box logo")  << "about"      << "ImageWell1"    << "title2.png";
+    QTest::newRow("Compute")         << "calculator" << "ComputeCanvas" << "Compute";
+    QTest::newRow("Clear")           << "calculator" << "ClearCanvas"   << "Clear";
+    QTest::newRow("Help")            << "calculator" << "HelpCanvas"    << "Info";
+    QTest::newRow("calculator logo") << "calculator" << "ImageWell1"    << "title2";
+    QTest::newRow("about box logo")  << "about"      << "ImageWell1"    << "title2";
     // clang-format on
   }
   void picturesShown() {
@@ -160,14 +262,19 @@ class WindowsTest : public QObject {
     QFETCH(QString, file);
     QWidget* widget =
         WindowNamed(window).ControlByName<rt::RectControl>(control.toStdString()).Widget();
-    const QPixmap picture(":/" + file);
+    const qreal ratio = widget->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))  // the screen is the one asked for
+      QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QImage picture(":/" + file + (ratio > 1 ? "@2x.png" : ".png"));
     QVERIFY(!picture.isNull());
-    QImage expected(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(1);  // laid out here in device pixels
+    QImage expected(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::white);
     QPainter painter(&expected);
-    painter.drawPixmap((expected.width() - picture.width()) / 2,
-                       (expected.height() - picture.height()) / 2, picture);
+    painter.drawImage((expected.width() - picture.width()) / 2,
+                      (expected.height() - picture.height()) / 2, picture);
     painter.end();
+    expected.setDevicePixelRatio(ratio);
     QCOMPARE(widget->grab().toImage().convertToFormat(expected.format()), expected);
   }
 
@@ -222,39 +329,88 @@ class WindowsTest : public QObject {
     QCOMPARE(window.ImageWell1().Widget()->accessibleName(), QString("Trulinex"));
   }
 
+  // The box's controls are in the table of controls above.
   void aboutBoxAsBuilt() {
     AboutWnd& about = AboutWnd::Instance();
     QCOMPARE(LiveCount<ControlWnd>(), 0);  // the calculator comes only when the box gives way
     QVERIFY(about.Visible());
     QCOMPARE(about.Content()->size(), QSize(447, 188));
     QCOMPARE(about.Widget()->windowTitle(), QString());
-    QCOMPARE(about.StaticText1().Value(), std::string("Trulinex"));
-    QVERIFY(about.StaticText1().Bold());
-    QCOMPARE(about.StaticText1().FontSize(), 32);
-    QVERIFY(about.StaticText2().Value().find("2026") != std::string::npos);
-    QCOMPARE(about.StaticText2().TextColor(), (rt::Color{0x00, 0x00, 0x80}));
     QVERIFY(about.GetMenuBar() == nullptr);
   }
 
-  void timerHidesTheBoxAndShowsTheCalculator() {
+  // The timer gives way once; a box shown again from the calculator's logo after that stays,
+  // however long no one acts, until a key.
+  void timerGivesWayOnceThenTheBoxShownAgainWaitsForInput() {
     AboutWnd& about = AboutWnd::Instance();
     QVERIFY(about.Timer1().Armed());
     QTRY_COMPARE(LiveCount<ControlWnd>(), 1);
     QVERIFY(!about.Visible());
-    QVERIFY(ControlWnd::Instance().Visible());
+    ControlWnd& calculator = ControlWnd::Instance();
+    QVERIFY(calculator.Visible());
     QVERIFY(!about.Timer1().Armed());  // once, and not again
+
+    Press(calculator.ImageWell1());
+    QVERIFY(about.Visible());
+    // Waits out twenty-five of its 40 ms periods for a hide that must not come.
+    QVERIFY(!QTest::qWaitFor([&] { return !about.Visible(); }, 25 * 40));
+    QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
+    QTest::keyClick(about.Widget(), Qt::Key_A);
+    QVERIFY(!about.Visible());
+    QVERIFY(calculator.Visible());
   }
 
-  // With no input, the box stays alone on the screen for its four seconds, then gives way.
-  // The margins are wide: this is about what the user sees, not about speed.
-  void aboutBoxStaysFourSecondsWithoutInput() {
-    rt::testing::SetTimerPeriodScale(1.0);
+  // The timer is set at the box's build for its 4000 ms, scaled as the tests ask. Qt's default
+  // timers may be due up to 5% either side of their period.
+  void timerIsSetAtTheBuildForFourSeconds_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("as shipped") << 1.0;
+    QTest::newRow("at half the period") << 0.5;
+  }
+  void timerIsSetAtTheBuildForFourSeconds() {
+    QFETCH(double, scale);
+    rt::testing::SetTimerPeriodScale(scale);
+    QElapsedTimer sinceBuildBegan;
+    sinceBuildBegan.start();
     AboutWnd& about = AboutWnd::Instance();
-    QTest::qWait(3000);
-    QCOMPARE(rt::Windows().size(), size_t{1});
-    QVERIFY(about.Visible());
-    QTRY_VERIFY_WITH_TIMEOUT(LiveCount<ControlWnd>() == 1 && !about.Visible(), 2500);
+    const int left = rt::testing::TimeLeft(about.Timer1());
+    const qint64 sinceBuild = sinceBuildBegan.elapsed() + 1;  // both count whole milliseconds
+    const double period = 4000 * scale;
+    QVERIFY2(left >= 0.95 * period - sinceBuild && left <= 1.05 * period,
+             qPrintable(QString("due in %1 ms").arg(left)));
+  }
+
+  // With no input, the box gives way by itself, and not before its four seconds are up. Only a
+  // lower bound: a busy machine may be late, never early.
+  void aboutBoxGivesWayNoSoonerThanFourSeconds() {
+    rt::testing::SetTimerPeriodScale(1.0);
+    QElapsedTimer sinceBuildBegan;
+    sinceBuildBegan.start();
+    AboutWnd& about = AboutWnd::Instance();
+    QTRY_VERIFY_WITH_TIMEOUT(!about.Visible(), 60000);
+    QVERIFY2(sinceBuildBegan.elapsed() >= 0.95 * 4000,
+             qPrintable(QString("gave way after %1 ms").arg(sinceBuildBegan.elapsed())));
+    QCOMPARE(LiveCount<ControlWnd>(), 1);
     QVERIFY(ControlWnd::Instance().Visible());
+  }
+
+  // Dismissed by a key, then brought back by the calculator's logo before its time: the box's
+  // time runs on from its build, and its timer hides it with no input.
+  void boxBroughtBackBeforeItsTimeStillGivesWayOnTime() {
+    rt::testing::SetTimerPeriodScale(0.5);  // two seconds
+    AboutWnd& about = AboutWnd::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
+    QTest::keyClick(about.Widget(), Qt::Key_Escape);
+    QVERIFY(!about.Visible());
+    ControlWnd& calculator = ControlWnd::Instance();
+    QTRY_VERIFY(rt::testing::TimeLeft(about.Timer1()) < 1000);
+    Press(calculator.ImageWell1());
+    QVERIFY(about.Visible());
+    QVERIFY(about.Timer1().Armed());
+    QVERIFY(rt::testing::TimeLeft(about.Timer1()) < 1000);  // not set again by the showing
+    QTRY_VERIFY(!about.Visible());
+    QVERIFY(calculator.Visible());
+    QCOMPARE(LiveCount<ControlWnd>(), 1);
   }
 
   void keyOrPressGivesWayAtOnceAndTheTimerStillFires_data() {
@@ -299,11 +455,22 @@ class WindowsTest : public QObject {
     rt::RunFinalisers();
   }
 
-  void pressOnALabelOfTheBoxGivesWayToo() {
+  // A press on any of the box's controls reaches the box, and dismisses it: none of them takes
+  // presses of its own.
+  void pressOnAControlOfTheBoxGivesWay_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("product name") << "StaticText1";
+    QTest::newRow("copyright notice") << "StaticText2";
+    QTest::newRow("logo") << "ImageWell1";
+  }
+  void pressOnAControlOfTheBoxGivesWay() {
+    QFETCH(QString, control);
+    rt::testing::SetTimerPeriodScale(10);  // only the press can dismiss it
     AboutWnd& about = AboutWnd::Instance();
-    QTest::mouseClick(about.StaticText1().Widget(), Qt::LeftButton);
+    Press(about.ControlByName<rt::RectControl>(control.toStdString()));
     QVERIFY(!about.Visible());
     QCOMPARE(LiveCount<ControlWnd>(), 1);
+    QVERIFY(ControlWnd::Instance().Visible());
   }
 };
 
