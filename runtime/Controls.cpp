@@ -273,8 +273,6 @@ void Label::SetProperties(const LabelProps& p) {
   label.setAlignment(HorizontalAlignment(p.TextAlignment) | Qt::AlignTop);
   // A caption is read, not selected or followed; presses on it belong to its MouseDown.
   label.setTextInteractionFlags(Qt::NoTextInteraction);
-  textColor_ = p.TextColor;
-  fontSize_ = p.FontSize;
   SetColourEverywhere(label, QPalette::WindowText, p.TextColor);
   SetValue(p.Value);
 }
@@ -287,8 +285,6 @@ void Label::SetValue(const std::string& text) {
   TextLabel().setText(ToQt(text));
 }
 bool Label::Multiline() const { return TextLabel().wordWrap(); }
-bool Label::Bold() const { return Widget()->font().bold(); }
-int Label::FontSize() const { return fontSize_; }
 int Label::TextAlignment() const { return AlignmentOf(TextLabel().alignment()); }
 
 // Canvas

@@ -164,18 +164,13 @@ class Label : public RectControl {
   std::string Value() const;
   void SetValue(const std::string& text);
   bool Multiline() const;
-  bool Bold() const;
-  int FontSize() const;
   int TextAlignment() const;
-  Color TextColor() const { return textColor_; }
 
   Event<bool, Label, int64_t, int64_t> MouseDown;
 
  private:
   QLabel& TextLabel() const;
   std::string value_;
-  Color textColor_ = kBlack;
-  int fontSize_ = 0;
 };
 
 struct CanvasProps {
