@@ -276,13 +276,17 @@ class Session:
 
     def copy(self, *keys):
         """Presses keys that copy something in the program; returns what it copied, once it
-        has. The clipboard first holds a marker that no copy of the program's can hold."""
+        has. The clipboard first holds a marker that no copy of the program's can hold. The
+        keys are pressed again while nothing comes: copying twice does no harm, and keys that
+        come before the program has made a newly focused window its active one are lost."""
         marker = "\x01 not copied yet"
         self.set_clipboard(marker)
-        self.keys(*keys)
-        copied = wait_for(lambda: (lambda text: text != marker and text)(self.clipboard()),
-                          "the program to copy")
-        return copied or ""
+
+        def copied():
+            self.keys(*keys)
+            return wait_for(lambda: (lambda text: text != marker and text)(self.clipboard()),
+                            "the program to copy", timeout=1, quiet=True)
+        return wait_for(copied, "the program to copy", timeout=30) or ""
 
     def copy_from(self, window, point):
         """Selects all in the non-empty field at point and copies it; returns the clipboard."""
@@ -307,6 +311,12 @@ class Session:
             data=(32, [self.x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         target.send_event(event)
         self.x.flush()
+
+    def shortcut_until_exit(self, keys):
+        """Presses a shortcut that ends the run until the program has ended. A shortcut acts in
+        the window that the program counts as active, which it learns a moment after the
+        window takes the keyboard; a shortcut pressed before then is lost."""
+        wait_for(lambda: self.keys(keys) or self.app.poll() is not None, "the program to end")
 
     def exit_status(self, timeout=10):
         try:
@@ -435,7 +445,7 @@ def pastes_with_nothing_copied(program):
         session.keys("ctrl+Home", "ctrl+v")
         check(session.copy("ctrl+a", "ctrl+c") == "Pasted. " + help_text,
               "once text is copied, Ctrl+V pastes it into the help text")
-        session.keys("ctrl+q")
+        session.shortcut_until_exit("ctrl+q")
         check(session.exit_status() == 0, "Ctrl+Q from the help window ends the run")
     finally:
         session.close()
@@ -451,7 +461,7 @@ def quit_from_the_file_menu(program, ways, dismiss=False):
         file_menu = (20, -(height - CONTENT_HEIGHT) // 2)  # its title, in the menu bar
         for way in ways:
             if way == "ctrl+q":
-                session.keys("ctrl+q")
+                session.shortcut_until_exit("ctrl+q")
                 break
             session.click(calculator, file_menu)
             menu = wait_for(lambda: [w for w in session.windows() if w != calculator],

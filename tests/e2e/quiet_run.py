@@ -58,7 +58,7 @@ def main(program):
             # The help text copied: the window is up and has taken input.
             session.click(help_window, e2e.HELP_TEXT_POINT, content_height=500)
             e2e.check(session.copy("ctrl+a", "ctrl+c").startswith("Trulinex"), "help shown")
-            session.keys("ctrl+q")
+            session.shortcut_until_exit("ctrl+q")
             e2e.check(session.exit_status() == 0, "the run ended with status 0")
         finally:
             session.close()
