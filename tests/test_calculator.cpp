@@ -102,6 +102,7 @@ class CalculatorTest : public QObject {
     result("zero reliability", "0", ".5", ".3", "INF");
     result("zero over zero", "0", ".5", "0", "NAN");
     result("zero reliability, negative r", ".5", "0", "-.3", "-INF");
+    result("a hair below a rounding step", ".10", ".97", ".31", ".9954");  // .99535001...
     stop("all empty", "", "", "", Check::MissingCriterion, kEnterCriterion, "RxxFld");
     stop("predictor empty first", "7", "", "", Check::MissingPredictor, kEnterPredictor, "RyyFld");
     stop("correlation empty", ".4", ".8", "", Check::MissingCorrelation, kEnterCorrelation, "RxyFld");
@@ -249,6 +250,10 @@ class CalculatorTest : public QObject {
       QTest::addRow("%s ctrl v pastes unfiltered", field)
           << field << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
           << "1x-1" << false;
+      // A chord with Shift besides Control is the field's too: it selects a word, no alert.
+      QTest::addRow("%s ctrl shift left selects", field)
+          << field << int(Qt::Key_Left) << int(Qt::ControlModifier | Qt::ShiftModifier) << ""
+          << "1" << false;
     }
   }
   void keyFilters() {
