@@ -1,5 +1,5 @@
 // The real main() ends the process with the run's status: a start-up that fails is reported and
-// ends with status 1, not 0.
+// ends with status 1, not 0, even when the report itself fails.
 
 #include <QProcess>
 #include <QTest>
@@ -12,6 +12,7 @@ class ExitStatusTest : public QObject {
     QTest::addColumn<QString>("failure");
     QTest::newRow("early: the menu bar cannot be built") << "menu";
     QTest::newRow("late: the about box cannot be built") << "window";
+    QTest::newRow("the report itself fails") << "report";
   }
   void failedStartUpEndsWithStatusOne() {
     QFETCH(QString, failure);
