@@ -278,19 +278,22 @@ class WindowsTest : public QObject {
     QCOMPARE(widget->grab().toImage().convertToFormat(expected.format()), expected);
   }
 
-  // The title bar's buttons and whether the window can be resized, read from the Qt windows.
+  // The window's type (a dialog gets a dialog's frame and no taskbar entry), the title bar's
+  // buttons and whether the window can be resized, read from the Qt windows.
   void titleBars_data() {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::WindowType>("type");
     QTest::addColumn<bool>("close");
     QTest::addColumn<bool>("minimise");
     QTest::addColumn<bool>("maximise");
     QTest::addColumn<bool>("resizable");
-    QTest::newRow("calculator") << "calculator" << true << true << false << false;
-    QTest::newRow("about box") << "about" << true << true << true << true;
-    QTest::newRow("help window") << "help" << true << true << false << false;
+    QTest::newRow("calculator") << "calculator" << Qt::Window << true << true << false << false;
+    QTest::newRow("about box") << "about" << Qt::Dialog << true << true << true << true;
+    QTest::newRow("help window") << "help" << Qt::Window << true << true << false << false;
   }
   void titleBars() {
     QFETCH(QString, window);
+    QFETCH(Qt::WindowType, type);
     QFETCH(bool, close);
     QFETCH(bool, minimise);
     QFETCH(bool, maximise);
@@ -298,6 +301,7 @@ class WindowsTest : public QObject {
     rt::testing::SetTimerPeriodScale(10);  // the about box stays while it is looked at
     QWidget* widget = WindowNamed(window).Widget();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
+    QCOMPARE(widget->windowHandle()->type(), type);
     const Qt::WindowFlags flags = widget->windowHandle()->flags();
     QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), close);
     QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
