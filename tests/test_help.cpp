@@ -220,6 +220,20 @@ class HelpTest : public QObject {
     QVERIFY(help.GetMenuBar() == nullptr);
     QCOMPARE(help.ControlCount(), 1);
 
+    // It opens down and to the right of the calculator that opened it, not over it; the screen
+    // has room for it there.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint staggered = calculator->Widget()->pos() + QPoint(32, 32);
+    QVERIFY(screen.contains(QRect(staggered, window->frameGeometry().size())));
+    QCOMPARE(window->pos(), staggered);
+
+    // The strip below the text area shows the window's own background, not white.
+    const QImage painted = window->grab().toImage();
+    const QColor background = window->palette().color(QPalette::Window);
+    QVERIFY(background != QColor(Qt::white));
+    const QPoint strip = help.Content()->mapTo(window, QPoint(275, 498));
+    QCOMPARE(painted.pixelColor(strip * painted.devicePixelRatio()), background);
+
     rt::TextArea& text = help.EditField1();
     QCOMPARE(QRect(text.Left(), text.Top(), text.Width(), text.Height()), QRect(-1, -1, 551, 498));
     QVERIFY(!text.ReadOnly());
