@@ -49,6 +49,19 @@ if [ ! -f "$desktop" ]; then
   fail "share/applications/trulinex.desktop missing"
 else
   key() { sed -n "s/^$1=//p" "$desktop"; }
+  # Menus list only a file whose first group is this, spelled to the letter.
+  [ "$(grep -m1 '^\[' "$desktop")" = "[Desktop Entry]" ] \
+    || fail "the first group is not [Desktop Entry]"
+  [ "$(key Type)" = "Application" ] || fail "Type=$(key Type), not Application"
+  # A terminal window would open beside the calculator.
+  [ "$(key Terminal)" = "false" ] || fail "Terminal=$(key Terminal), not false"
+  if ! command -v desktop-file-validate >/dev/null; then
+    fail "desktop-file-validate missing: install desktop-file-utils (scripts/setup --test)"
+  else
+    # Silent when the entry is sound; warnings exit 0 but still print.
+    report=$(desktop-file-validate --no-hints "$desktop" 2>&1) && [ -z "$report" ] \
+      || fail "desktop-file-validate: $report"
+  fi
   exec_line=$(key Exec)
   program=${exec_line%% *}
   [ -n "$program" ] && [ -x "$prefix/bin/$program" ] \
