@@ -90,6 +90,29 @@ bool IsInkOnWhite(const QColor& pixel, const QColor& ink) {
   return coverage >= 0.85;
 }
 
+// How wide, in logical pixels, the word on a picture button runs: the span of the pixels in the
+// face's middle band that differ from the face's own colour at the start of their row (the face
+// shades from top to bottom, never across).
+double WordWidth(QWidget& button) {
+  const QImage face = Painted(button);
+  const double ratio = face.devicePixelRatio();
+  const int inset = qRound(4 * ratio);  // clear of the border and its rounded corners
+  int left = face.width(), right = -1;
+  for (int y = qRound(12 * ratio); y < qRound(36 * ratio); ++y) {
+    const QColor own = face.pixelColor(inset, y);
+    for (int x = inset; x < face.width() - inset; ++x) {
+      const QColor pixel = face.pixelColor(x, y);
+      const int difference =
+          std::max({std::abs(pixel.red() - own.red()), std::abs(pixel.green() - own.green()),
+                    std::abs(pixel.blue() - own.blue())});
+      if (difference < 64) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return right < left ? 0 : (right - left + 1) / ratio;
+}
+
 }  // namespace
 
 class WindowsTest : public QObject {
@@ -276,6 +299,19 @@ class WindowsTest : public QObject {
     painter.end();
     expected.setDevicePixelRatio(ratio);
     QCOMPARE(widget->grab().toImage().convertToFormat(expected.format()), expected);
+  }
+
+  // Each picture button reads its own word, so that no two of them have swapped pictures:
+  // "Compute" runs widest and "Help" narrowest, in whichever file the screen's scale picks.
+  void buttonsReadTheirOwnWords() {
+    ControlWnd& window = ControlWnd::Instance();
+    const double compute = WordWidth(*window.ComputeCanvas().Widget());
+    const double clear = WordWidth(*window.ClearCanvas().Widget());
+    const double help = WordWidth(*window.HelpCanvas().Widget());
+    QVERIFY2(
+        compute > clear && clear > help,
+        qPrintable(
+            QString("Compute %1, Clear %2, Help %3 px wide").arg(compute).arg(clear).arg(help)));
   }
 
   // The window's type (a dialog gets a dialog's frame and no taskbar entry), the title bar's
