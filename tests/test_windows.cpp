@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 #include "calculator/ControlWnd.h"
