@@ -66,19 +66,25 @@ inline bool NoWindowLeftBehind() {
   return clean;
 }
 
-// Answers each real message box that comes up with OK, keeping its text.
+// Answers each real message box that comes up with OK, keeping its text and looks.
 class MessageBoxCloser {
  public:
   MessageBoxCloser() {
     QObject::connect(&poll_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texts << box->text();
+        titles << box->windowTitle();
+        icons << box->icon();
+        modalities << box->windowModality();
         box->button(QMessageBox::Ok)->click();
       }
     });
     poll_.start(10);
   }
   QStringList texts;
+  QStringList titles;
+  QList<QMessageBox::Icon> icons;
+  QList<Qt::WindowModality> modalities;
 
  private:
   QTimer poll_;

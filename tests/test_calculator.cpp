@@ -179,16 +179,27 @@ class CalculatorTest : public QObject {
     QTest::keyClicks(window->RyyFld().Widget(), ".86");
     QTest::keyClick(window->RyyFld().Widget(), Qt::Key_Tab);
     QTest::keyClicks(window->RxyFld().Widget(), ".26");
+    // A right or middle press on a picture button does nothing.
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+      QTest::mouseClick(window->ComputeCanvas().Widget(), button);
+    QVERIFY(!window->RdFld().Visible());
     Press(window->ComputeCanvas());
     QCOMPARE(window->RdFld().Text(), std::string(".4433"));
     QCOMPARE(alerts.beeps, 0);
+    // The picture button takes no focus: the user goes on typing where they were.
+    QVERIFY(window->RxyFld().HasFocus());
   }
 
+  // The message is a warning, titled like the calculator, that holds the whole program until
+  // it is answered.
   void messageIsARealModalBox() {
     MessageBoxCloser boxes;
     window->RyyFld().SetFocus();
     Press(window->ComputeCanvas());
     QCOMPARE(boxes.texts, QStringList{kEnterCriterion});
+    QCOMPARE(boxes.titles, QStringList{"Merovane"});
+    QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QCOMPARE(boxes.modalities, QList<Qt::WindowModality>{Qt::ApplicationModal});
     QVERIFY(window->RxxFld().HasFocus());
   }
 

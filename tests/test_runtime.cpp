@@ -180,8 +180,9 @@ class RuntimeTest : public QObject {
     window.throwOnKey = true;
     QTest::keyClick(window.FieldWidget(), Qt::Key_1);
     QCOMPARE(alerts.reports.size(), size_t{1});
-    QVERIFY(alerts.reports[0].find("NilObjectException") != std::string::npos);
-    QVERIFY(alerts.reports[0].find("no such thing") != std::string::npos);
+    QCOMPARE(alerts.reports,
+             std::vector<std::string>{"An exception of class NilObjectException was not handled. "
+                                      "The application must shut down.\r\rno such thing"});
     QVERIFY(rt::QuitRequested());
     QCOMPARE(rt::ExitStatus(), 1);
   }

@@ -2,12 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <QtMath>
@@ -207,11 +209,14 @@ class WindowsTest : public QObject {
       QCOMPARE(control.Widget()->fontInfo().pixelSize(),
                QFontInfo(QApplication::font()).pixelSize());
     }
+    if (kind == "Canvas")  // a picture button shows that it can be pressed
+      QCOMPARE(control.Widget()->cursor().shape(), Qt::PointingHandCursor);
     if (auto* label = dynamic_cast<rt::Label*>(&control)) {
       QCOMPARE(QString::fromStdString(label->Value()), text);
       auto* qtLabel = static_cast<QLabel*>(control.Widget());
       QCOMPARE(qtLabel->text(), QString(text).replace('\r', '\n'));  // all of it, line by line
       QCOMPARE(label->TextAlignment(), rt::kAlignCenter);
+      QCOMPARE(qtLabel->alignment(), Qt::AlignHCenter | Qt::AlignTop);  // from the box's top
       QCOMPARE(label->Multiline(), multiline);
       // The font as the label draws it.
       const QFontInfo drawn = qtLabel->fontInfo();
@@ -378,6 +383,17 @@ class WindowsTest : public QObject {
     QCOMPARE(about.Content()->size(), QSize(447, 188));
     QCOMPARE(about.Widget()->windowTitle(), QString());
     QVERIFY(about.GetMenuBar() == nullptr);
+    // In the middle of the screen, to a pixel or two of rounding; one larger than the screen
+    // (at twice the scale here) keeps its top left corner, and so its title bar, on it.
+    const QRect frame = about.Widget()->frameGeometry();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (frame.width() > available.width() || frame.height() > available.height()) {
+      QVERIFY(available.contains(frame.topLeft()));
+      return;
+    }
+    const QPoint offCentre = frame.center() - available.center();
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QString("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
   }
 
   // The timer gives way once; a box shown again from the calculator's logo after that stays,
