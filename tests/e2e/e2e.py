@@ -219,12 +219,15 @@ class Session:
             (shown.add if kind == X.MapNotify else shown.discard)(which)
         return False
 
+    def has_focus(self, window):
+        focus = self.x.get_input_focus().focus
+        return (focus if isinstance(focus, int) else focus.id) == window
+
     def focus(self, window):
         """Gives the window the keyboard, as a window manager does for the window that the
         user clicks or that comes up. Without one, the program asks the server itself, which
         can refuse it (an old timestamp) on a loaded machine, and keys would go elsewhere."""
-        focus = self.x.get_input_focus().focus
-        if (focus if isinstance(focus, int) else focus.id) != window:
+        if not self.has_focus(window):
             # Only when it moves: a focus set again would make the program see the focus leave
             # and come back, and ask for it itself, late on a loaded machine.
             self.xdotool("windowfocus", "--sync", window)
@@ -394,8 +397,11 @@ def main_road(program):
 
         # The logo brings back the about box, which stays (its timer has fired) until a key.
         session.click(calculator, LOGO)
-        about = session.window_up(ABOUT_TITLE, "the about box again")
+        about = wait_for(lambda: session.window_titled(ABOUT_TITLE), "the about box again")
         check(about is not None, "the logo shows the about box again")
+        # The program itself gives it the keyboard, so that the key reaches it.
+        check(wait_for(lambda: session.has_focus(about), "the about box to take the keyboard"),
+              "the about box shown again takes the keyboard")
         session.keys("space")
         check(wait_for(lambda: ABOUT_TITLE not in session.windows().values(),
                        "the about box to hide"), "a key dismisses the about box again")
