@@ -59,7 +59,7 @@ else
     fail "desktop-file-validate missing: install desktop-file-utils (scripts/setup --test)"
   else
     # Silent when the entry is sound; warnings exit 0 but still print.
-    report=$(desktop-file-validate --no-hints "$desktop" 2>&1) && [ -z "$report" ] \
+    report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] \
       || fail "desktop-file-validate: $report"
   fi
   exec_line=$(key Exec)

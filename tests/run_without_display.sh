@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# scripts/run without a display: the program runs on a virtual display with a session bus of its
+# own, Ctrl+C ends the run, and the run leaves no process and no file; the script's exit status is
+# the program's. scripts/run is run from a scratch copy of the source tree whose set-up and build
+# steps do nothing and whose build/release/trulinex is the program under test.
+# Usage: run_without_display.sh SCRIPTS_RUN TRULINEX
+set -euo pipefail
+
+script=${1:?usage: run_without_display.sh SCRIPTS_RUN TRULINEX}
+program=$(realpath "${2:?usage: run_without_display.sh SCRIPTS_RUN TRULINEX}")
+scratch=$(mktemp -d)
+run=""
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+mkdir -p "$scratch/root/scripts" "$scratch/root/build/release" "$scratch/bin"
+cp "$script" "$scratch/root/scripts/run"
+printf '#!/bin/sh\n' >"$scratch/root/scripts/setup"
+printf '#!/bin/sh\n' >"$scratch/bin/cmake"
+chmod +x "$scratch/root/scripts/setup" "$scratch/bin/cmake"
+
+# Every process of a run inherits the marker, even one that leaves the run's process tree.
+marker="TRULINEX_RUN_$$_$RANDOM"
+marked() {
+  grep -lsaz "^$marker=" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
+}
+# What a failed run left must not outlive the test.
+trap 'kill -TERM $(marked) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# Starts scripts/run with a fresh HOME and TMPDIR, in a process group of its own, as a terminal's
+# foreground job; output in $scratch/out. SIGINT is set back to its default, since a shell cannot
+# trap it if it comes ignored, as it does to a background job of a script.
+start_run() {
+  rm -rf "${scratch:?}/home" "$scratch/tmp"
+  mkdir "$scratch/home" "$scratch/tmp"
+  set -m
+  env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR \
+    HOME="$scratch/home" TMPDIR="$scratch/tmp" PATH="$scratch/bin:$PATH" "$marker=1" \
+    /usr/bin/python3 -c 'import os, signal, sys
+signal.signal(signal.SIGINT, signal.SIG_DFL)
+os.execv("/bin/bash", ["bash", sys.argv[1]])' "$scratch/root/scripts/run" \
+    >"$scratch/out" 2>&1 </dev/null &
+  run=$!
+  set +m
+}
+
+# Waits until a command succeeds; fails after a minute, by which time something is wrong.
+wait_for() {  # what, command...
+  local what=$1
+  shift
+  for _ in $(seq 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "waited for $what"
+  return 1
+}
+
+script_ended() { ! kill -0 "$run" 2>/dev/null; }
+
+# Waits for the script and sets $status to its exit status.
+end_of_run() {
+  wait_for "scripts/run to end" script_ended || kill -KILL -- "-$run" 2>/dev/null || true
+  status=0
+  wait "$run" || status=$?
+  run=""
+}
+
+# Fails for whatever the run left: a process, a file in HOME or TMPDIR, or one of the paths given.
+check_nothing_left() {  # paths...
+  local left
+  left=$(marked)
+  [ -z "$left" ] || fail "processes left: $(ps -o pid=,args= -p "${left//$'\n'/,}" || true)"
+  [ -z "$(ls -A "$scratch/home")" ] || fail "files left in HOME: $(find "$scratch/home")"
+  [ -z "$(ls -A "$scratch/tmp")" ] || fail "files left in TMPDIR: $(find "$scratch/tmp")"
+  for path in "$@"; do
+    [ ! -e "$path" ] || fail "$path left"
+  done
+}
+
+fake_program() {  # shell commands
+  rm -f "$scratch/root/build/release/trulinex"
+  printf '#!/bin/sh\n%s\n' "$1" >"$scratch/root/build/release/trulinex"
+  chmod +x "$scratch/root/build/release/trulinex"
+}
+display_named() {
+  display=$(grep -o 'display :[0-9]*' "$scratch/out" | cut -d' ' -f2) || true
+  [ -n "$display" ]
+}
+# By class: the about box, the first window, has an empty WM_NAME, which xdotool --name reads.
+window_up() { DISPLAY=$display xdotool search --onlyvisible --class . >/dev/null 2>&1; }
+program_pid() {
+  for pid in $(marked); do
+    [ "$(readlink "/proc/$pid/exe")" != "$program" ] || echo "$pid"
+  done
+}
+interrupt() { kill -INT -- "-$run"; }  # what Ctrl+C sends to the terminal's foreground job
+
+# 1. The real program, ended with Ctrl+C once its window is up: it ran with a bus of its own, whose
+# socket (outside TMPDIR) is gone too. (Not so the X server's: another test's server may take the
+# display number as soon as it is free.)
+ln -s "$program" "$scratch/root/build/release/trulinex"
+start_run
+paths=()
+if wait_for "the display's number" display_named && wait_for "the program's window" window_up; then
+  pid=$(program_pid)
+  bus=$(tr '\0' '\n' <"/proc/${pid:-0}/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p') || true
+  if [[ $bus == unix:path=* ]]; then
+    bus=${bus#unix:path=}
+    paths=("${bus%%,*}")
+  else
+    fail "the program has no session bus of its own: '$bus'"
+  fi
+fi
+interrupt
+end_of_run
+[ "$status" -eq 130 ] || fail "Ctrl+C: exit status $status, not 130 (ended by SIGINT)"
+check_nothing_left "${paths[@]}"
+
+# 2. A program that ends by itself with status 3 (and needs a bus): the script ends with it and
+# with its status.
+fake_program '[ -n "$DBUS_SESSION_BUS_ADDRESS" ] && exit 3'
+start_run
+end_of_run
+[ "$status" -eq 3 ] || fail "exit status $status, not the program's 3: $(cat "$scratch/out")"
+check_nothing_left
+
+# 3. A program that takes a second to end: the script ends after it, not before.
+fake_program "trap 'sleep 1; exit 0' TERM; echo started; while :; do sleep 0.1; done"
+start_run
+program_started() { grep -q '^started$' "$scratch/out"; }
+wait_for "the program to start" program_started
+interrupt
+end_of_run
+check_nothing_left
+
+[ "$failures" -eq 0 ] || exit 1
+echo "scripts/run without a display ends cleanly"
