@@ -272,7 +272,7 @@ class Timer : public Control {
   Event<void, Timer> Action;
 
  private:
-  friend struct internal::TimerAccess;  // lets tests end a period early
+  friend struct internal::TimerAccess;  // lets tests end a period early and read what is left
   void Fire();
   QTimer* timer_;
 };
