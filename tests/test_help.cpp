@@ -445,11 +445,7 @@ class HelpTest : public QObject {
     QVERIFY(about.Visible());
     QCOMPARE(LiveCount<AboutWnd>(), 1);
     QCOMPARE(StateOf(*calculator), before);
-    // In front, with the keyboard: a key dismisses it again.
-    QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about.Widget(),
-                    Qt::Key_Space);
-    QVERIFY(!about.Visible());
+    PressAKeyIn(about);  // in front, with the keyboard: a key dismisses it again
   }
 
   void logoAfterTheAboutBoxWasClosedBuildsANewOne() {
