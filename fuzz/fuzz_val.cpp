@@ -19,7 +19,7 @@ enum State { kStart, kSign, kWhole, kPoint, kLonePoint, kFraction, kE, kESign, k
 enum Class { kBlank, kPlusMinus, kDigit, kDot, kLetterE, kOther };
 
 Class Classify(unsigned char c) {
-  if (c == ' ' || c == '\t') return kBlank;
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return kBlank;
   if (c == '+' || c == '-') return kPlusMinus;
   if (c >= '0' && c <= '9') return kDigit;
   if (c == '.') return kDot;
@@ -52,9 +52,9 @@ bool IsPlainDecimal(std::string_view text) {
 }
 
 std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
+  const size_t first = text.find_first_not_of(" \t\n\r");
   if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
+  const size_t last = text.find_last_not_of(" \t\n\r");
   return std::string(text.substr(first, last - first + 1));
 }
 

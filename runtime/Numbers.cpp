@@ -32,7 +32,9 @@ int64_t Asc(std::string_view text) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// What may stand around a number: blanks and tabs, and the line break that a value copied from
+// a spreadsheet cell or a terminal ends in (LF, CR LF or CR).
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // True when text is exactly: sign? digits* ('.' digits*)? with at least one digit, then an

@@ -42,6 +42,14 @@ class NumbersTest : public QObject {
     QTest::newRow("blanks around") << "  .5 " << 0.5;
     QTest::newRow("tabs around, as from a spreadsheet cell") << "\t.5\t" << 0.5;
     QTest::newRow("tab and blank mixed") << " \t-.25 \t" << -0.25;
+    // As pasted from a spreadsheet cell or a terminal.
+    QTest::newRow("line feed after") << ".40\n" << 0.40;
+    QTest::newRow("CR LF after") << ".40\r\n" << 0.40;
+    QTest::newRow("CR after") << ".40\r" << 0.40;
+    QTest::newRow("line feed before") << "\n.40" << 0.40;
+    QTest::newRow("CR LF before") << "\r\n.40" << 0.40;
+    QTest::newRow("CR before") << "\r.40" << 0.40;
+    QTest::newRow("line breaks and blanks around") << " \r\n\t-.25 \n" << -0.25;
     QTest::newRow("exponent") << "1e-1" << 0.1;
     QTest::newRow("exponent with sign") << "2.5E+2" << 250.0;
     QTest::newRow("huge exponent") << "1e999" << inf;
@@ -65,6 +73,9 @@ class NumbersTest : public QObject {
     QTest::newRow("exponent without digits") << "1e" << nan;
     QTest::newRow("letters after") << "0.5abc" << nan;
     QTest::newRow("blank inside") << "0. 5" << nan;
+    QTest::newRow("line break inside") << ".4\n0" << nan;
+    QTest::newRow("line break between two numbers") << ".40\n.86" << nan;
+    QTest::newRow("line breaks only") << "\r\n" << nan;
   }
   void val() {
     QFETCH(QString, text);

@@ -367,6 +367,15 @@ def main_road(program):
         check(session.copy_from(calculator, RESULT_FIELD) == ".4433",
               "the first worked example gives .4433")
 
+        # A value copied from a spreadsheet cell or a terminal ends in a line break; pasted
+        # over the correlation, it counts as the number.
+        session.set_clipboard("-.26\r\n")
+        session.click(calculator, INPUT_FIELDS["correlation"])
+        session.keys("ctrl+a", "ctrl+v")
+        session.click(calculator, COMPUTE)
+        check(session.copy_from(calculator, RESULT_FIELD) == "-.4433",
+              "a pasted value that ends in a line break is computed")
+
         # Refused keys: a letter stays out of the field, with the Super key held too, and each
         # rings the bell once; a digit with Super held goes in as the bare digit does, and rings
         # nothing. Each copy is a round trip through the program, after the keys.
