@@ -453,10 +453,13 @@ def pastes_with_nothing_copied(program):
         check(all(session.field_is_empty(calculator, point) for point in INPUT_FIELDS.values()),
               "nothing pasted into the input fields")
 
-        session.set_clipboard("Pasted. ")
         session.click(calculator, HELP)
         help_window = session.window_up("Orvalen Info", "the help window")
         session.click(help_window, HELP_TEXT_POINT, content_height=500)
+        # Ctrl+V is a menu shortcut, which acts only once the program counts the new window as
+        # active: a copy that has come through shows that it does.
+        session.copy("ctrl+a", "ctrl+c")
+        session.set_clipboard("Pasted. ")
         session.keys("ctrl+Home", "ctrl+v")
         check(session.copy("ctrl+a", "ctrl+c") == "Pasted. " + help_text,
               "once text is copied, Ctrl+V pastes it into the help text")
