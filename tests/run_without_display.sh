@@ -3,7 +3,8 @@
 # scripts/run without a display: the program runs on a virtual display with a session bus of its
 # own, Ctrl+C ends the run, and the run leaves no process and no file; the script's exit status is
 # the program's. scripts/run is run from a scratch copy of the source tree whose set-up and build
-# steps do nothing and whose build/release/trulinex is the program under test.
+# steps do nothing and whose build/release/trulinex is the program under test. Also, with a display:
+# a session bus of the run's own when there is none, and a display that does not answer.
 # Usage: run_without_display.sh SCRIPTS_RUN TRULINEX
 set -euo pipefail
 
@@ -33,10 +34,10 @@ marked() {
 servers=""
 trap 'kill -TERM $(marked) $servers 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-# Starts scripts/run with a fresh HOME and TMPDIR and the variables given, in a process group of
-# its own, as a terminal's foreground job; output in $scratch/out. SIGINT is set back to its default, since a shell cannot
+# Starts scripts/run with a fresh HOME and TMPDIR, in a process group of its own, as a terminal's
+# foreground job; output in $scratch/out. SIGINT is set back to its default, since a shell cannot
 # trap it if it comes ignored, as it does to a background job of a script.
-start_run() {  # [NAME=VALUE...]
+start_run() {  # [NAME=VALUE...] for its environment
   rm -rf "${scratch:?}/home" "$scratch/tmp"
   mkdir "$scratch/home" "$scratch/tmp"
   set -m
@@ -165,7 +166,8 @@ dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.
     end_of_run
     bus=$(sed -n 's/^bus=//p' "$scratch/out")
     case $expected in
-      own) [[ $bus == unix:path=* && $bus != "$given" ]] || fail "$row: no bus of its own: '$bus'" ;;
+      own) [[ $bus == unix:path=* && $bus != "$given" ]] || fail "$row: no bus of its own: '$bus'"
+        ;;
       given) [ "$bus" = "$given" ] || fail "$row: the program's bus is '$bus', not '$given'" ;;
       found) [ -z "$bus" ] || fail "$row: the program was given the bus '$bus'" ;;
     esac
