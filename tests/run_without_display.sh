@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2016  # fake programs are in single quotes, to expand as they run
 # scripts/run without a display: the program runs on a virtual display with a session bus of its
 # own, Ctrl+C ends the run, and the run leaves no process and no file; the script's exit status is
 # the program's. scripts/run is run from a scratch copy of the source tree whose set-up and build
-# steps do nothing and whose build/release/trulinex is the program under test.
+# steps do nothing and whose build/release/trulinex is the program under test. Also, with a display:
+# a session bus of the run's own when there is none, and a display that does not answer.
 # Usage: run_without_display.sh SCRIPTS_RUN TRULINEX
 set -euo pipefail
 
@@ -28,18 +30,19 @@ marker="TRULINEX_RUN_$$_$RANDOM"
 marked() {
   grep -lsaz "^$marker=" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
-# What a failed run left must not outlive the test.
-trap 'kill -TERM $(marked) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# What a failed run left must not outlive the test, nor the servers the test starts itself.
+servers=""
+trap 'kill -TERM $(marked) $servers 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # Starts scripts/run with a fresh HOME and TMPDIR, in a process group of its own, as a terminal's
 # foreground job; output in $scratch/out. SIGINT is set back to its default, since a shell cannot
 # trap it if it comes ignored, as it does to a background job of a script.
-start_run() {
+start_run() {  # [NAME=VALUE...] for its environment
   rm -rf "${scratch:?}/home" "$scratch/tmp"
   mkdir "$scratch/home" "$scratch/tmp"
   set -m
   env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR \
-    HOME="$scratch/home" TMPDIR="$scratch/tmp" PATH="$scratch/bin:$PATH" "$marker=1" \
+    HOME="$scratch/home" TMPDIR="$scratch/tmp" PATH="$scratch/bin:$PATH" "$marker=1" "$@" \
     /usr/bin/python3 -c 'import os, signal, sys
 signal.signal(signal.SIGINT, signal.SIG_DFL)
 os.execv("/bin/bash", ["bash", sys.argv[1]])' "$scratch/root/scripts/run" \
@@ -137,6 +140,74 @@ wait_for "the program to start" program_started
 interrupt
 end_of_run
 check_nothing_left
+
+# 4. A display that answers (the test's own Xvfb). Without a session bus the program gets one of its
+# own that ends with it (libdbus would start one for the display that stays, with a file under
+# ~/.dbus); with a bus, given or in the runtime folder where libdbus looks, it is started as it is.
+# The program uses the bus as the real one does, then ends by itself with status 3.
+with_display() {
+  mkfifo "$scratch/displayfd"
+  Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/displayfd" >/dev/null 2>&1 &
+  servers+=" $!"
+  local number="" given="unix:path=$scratch/runtime/bus"
+  read -r -t 60 number <"$scratch/displayfd" || true
+  mkdir -m 0700 "$scratch/runtime"
+  servers+=" $(dbus-daemon --session --fork --print-pid --address="$given")"
+  [ -n "$number" ] || { fail "the test's Xvfb did not start"; return; }
+
+  fake_program 'echo "bus=$DBUS_SESSION_BUS_ADDRESS"; echo "display=$DISPLAY"
+dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId \
+  >/dev/null && exit 3'
+  local bus variables expected row
+  while read -r expected variables; do
+    row=${variables:-no bus}
+    # shellcheck disable=SC2086  # the row's variables, one word each
+    start_run DISPLAY=":$number" $variables
+    end_of_run
+    bus=$(sed -n 's/^bus=//p' "$scratch/out")
+    case $expected in
+      own) [[ $bus == unix:path=* && $bus != "$given" ]] || fail "$row: no bus of its own: '$bus'"
+        ;;
+      given) [ "$bus" = "$given" ] || fail "$row: the program's bus is '$bus', not '$given'" ;;
+      found) [ -z "$bus" ] || fail "$row: the program was given the bus '$bus'" ;;
+    esac
+    grep -qx "display=:$number" "$scratch/out" || fail "$row: not run on :$number"
+    [ "$status" -eq 3 ] || fail "$row: exit status $status, not 3: $(cat "$scratch/out")"
+    [ "$expected" = own ] || bus=""  # a bus the run did not start stays
+    bus=${bus#unix:path=}
+    check_nothing_left ${bus:+"${bus%%,*}"}
+  done <<ROWS
+own
+given DBUS_SESSION_BUS_ADDRESS=$given
+found XDG_RUNTIME_DIR=$scratch/runtime
+ROWS
+}
+with_display
+
+# 5. A DISPLAY that nobody serves: the script says so and starts the real program on a virtual
+# display, as without a display, rather than letting it abort.
+with_dead_display() {
+  local dead=":$((50000 + RANDOM % 10000))" said
+  if DISPLAY=$dead xdpyinfo >/dev/null 2>&1; then
+    fail "$dead was to be a display that nobody serves"
+    return
+  fi
+  ln -sf "$program" "$scratch/root/build/release/trulinex"
+  start_run DISPLAY="$dead"
+  # The toolkit's own message on a display it cannot open names that display too.
+  said="Nothing answers on DISPLAY=$dead: Trulinex runs on the virtual X display :"
+  said_or_ended() { grep -q "^$said" "$scratch/out" || script_ended; }
+  if wait_for "the script's word" said_or_ended && grep -q "^$said" "$scratch/out"; then
+    if display_named; then wait_for "the program's window" window_up || true; fi
+  else
+    fail "no word of $dead: $(cat "$scratch/out")"
+  fi
+  interrupt 2>/dev/null || true
+  end_of_run
+  [ "$status" -eq 130 ] || fail "$dead: exit status $status, not 130 (ended by SIGINT)"
+  check_nothing_left
+}
+with_dead_display
 
 [ "$failures" -eq 0 ] || exit 1
 echo "scripts/run without a display ends cleanly"
