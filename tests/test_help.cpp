@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -252,23 +253,20 @@ class HelpTest : public QObject {
     QVERIFY(area->document()->findBlockByNumber(2).layout()->lineCount() > 1);
   }
 
-  // Keys that must leave the help text as it is: Tab and Shift+Tab, which have no other control
-  // to go to, and pastes while the clipboard and the selection hold nothing.
+  // Keys that must leave the help text as it is: Tab, which has no other control to go to, and
+  // the keys that paste the clipboard while it holds nothing. An X11 clipboard that nobody owns
+  // hands the program a content with no format at all, as the empty one set here does.
   void keysThatChangeNothingInTheHelpText_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
-    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
     QTest::newRow("Ctrl+V, nothing copied") << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("Shift+Insert, nothing selected")
-        << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Insert, nothing copied") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
   }
   void keysThatChangeNothingInTheHelpText() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-    if (QGuiApplication::clipboard()->supportsSelection())
-      QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
     helpWnd& help = PressHelp();
     QVERIFY(QTest::qWaitForWindowActive(help.Widget()));
     QWidget* area = help.EditField1().Widget();

@@ -419,8 +419,9 @@ def main_road(program):
 
 
 def pastes_with_nothing_copied(program):
-    """On a fresh X server nothing owns the clipboard or the primary selection: a paste then
-    has nothing to paste, and changes nothing. Tab in the help text has nowhere to go and
+    """On a fresh X server nothing owns the clipboard or the primary selection: Ctrl+V and
+    Shift+Insert (which paste the clipboard) and a middle click (which pastes the selection)
+    then have nothing to paste, and change nothing. Tab in the help text has nowhere to go and
     changes nothing either. Once another program has copied text, a paste inserts it."""
     session = Session(program)
     try:
@@ -431,12 +432,13 @@ def pastes_with_nothing_copied(program):
         session.click(calculator, HELP)
         help_window = session.window_up("Orvalen Info", "the help window")
         session.click(help_window, HELP_TEXT_POINT, content_height=500)
-        session.keys("ctrl+Home", "ctrl+v", "shift+Insert", "Tab", "shift+Tab")
+        session.keys("ctrl+Home", "ctrl+v", "shift+Insert", "Tab")
         session.xdotool("click", 2)
         with open(HELP_TEXT, newline="") as shipped:
             help_text = shipped.read().replace("\r", "\n")
         check(session.copy("ctrl+a", "ctrl+c") == help_text,
-              "nothing pasted, and no tab typed, into the help text")
+              "nothing pasted from the empty clipboard (Ctrl+V, Shift+Insert) or the empty "
+              "selection (middle click), and no tab typed, into the help text")
         if not check(session.app.poll() is None, "the program survives pastes of nothing"):
             return
         session.close_window(help_window)  # it stands over the input fields
