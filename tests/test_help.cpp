@@ -240,9 +240,12 @@ class HelpTest : public QObject {
     QVERIFY(!text.ReadOnly());
     QVERIFY(!text.TabStop());
     auto* area = static_cast<QTextEdit*>(text.Widget());
-    QCOMPARE(area->font().pixelSize(), 12);
+    QFont font = QApplication::font();  // the system font, plain, 12 pixels
+    font.setPixelSize(12);
+    QCOMPARE(area->font(), font);
     QCOMPARE(area->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(area->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(area->frameWidth() > 0);  // a border parts the text from the strip below
 
     // The long paragraphs wrap at the area's width and are reached by scrolling down only.
     QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
@@ -251,6 +254,11 @@ class HelpTest : public QObject {
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     QVERIFY(area->document()->findBlockByNumber(2).layout()->lineCount() > 1);
+    // Every line starts at the left edge, the short ones and the ends of paragraphs too.
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next())
+      for (int i = 0; i < block.layout()->lineCount(); ++i)
+        QVERIFY2(block.layout()->lineAt(i).naturalTextRect().left() == 0,
+                 qPrintable(QString("line %1 of block %2").arg(i).arg(block.blockNumber())));
   }
 
   // Keys that must leave the help text as it is: Tab, which has no other control to go to, and
@@ -277,10 +285,17 @@ class HelpTest : public QObject {
     QCOMPARE(help.EditField1().Value(), shipped);
     QVERIFY(help.EditField1().HasFocus());
 
-    // Text that is there to paste is pasted.
-    QGuiApplication::clipboard()->setText("Pasted. ");
+    // Text that is there to paste is pasted, in the help text's own style: a styled copy, as
+    // from a web page, brings its words and not its looks.
+    auto* styled = new QMimeData;
+    styled->setText("Pasted. ");
+    styled->setHtml("<b style='font-size:30px'>Pasted. </b>");
+    QGuiApplication::clipboard()->setMimeData(styled);
     QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(help.EditField1().Value(), "Pasted. " + shipped);
+    QTextCursor pasted(static_cast<QTextEdit*>(area)->document());
+    pasted.setPosition(1);
+    QCOMPARE(pasted.charFormat().font(), area->font());
   }
 
   void workedExamplesAgreeWithTheComputation_data() {
