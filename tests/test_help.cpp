@@ -17,10 +17,8 @@
 #include <algorithm>
 
 #include "calculator/ControlWnd.h"
-#include "calculator/CorrectedCorrelation.h"
 #include "info/AboutWnd.h"
 #include "info/helpWnd.h"
-#include "runtime/Numbers.h"
 #include "runtime/Runtime.h"
 #include "tests/TestSupport.h"
 
@@ -296,39 +294,6 @@ class HelpTest : public QObject {
     QTextCursor pasted(static_cast<QTextEdit*>(area)->document());
     pasted.setPosition(1);
     QCOMPARE(pasted.charFormat().font(), area->font());
-  }
-
-  void workedExamplesAgreeWithTheComputation_data() {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("rxx");
-    QTest::addColumn<QString>("ryy");
-    QTest::addColumn<QString>("ryyAsWritten");
-    QTest::addColumn<QString>("rxy");
-    QTest::addColumn<QString>("corrected");
-    // clang-format off
-    QTest::newRow("first, both tests") << 10 << ".40" << ".86" << ".86" << ".26" << ".4433";
-    QTest::newRow("second, criterion only") << 13 << ".70" << "1" << "1.0" << ".37" << ".4422";
-    QTest::newRow("second, both tests") << 13 << ".70" << ".88" << ".88" << ".37" << ".4714";
-    // clang-format on
-  }
-  void workedExamplesAgreeWithTheComputation() {
-    QFETCH(int, line);
-    QFETCH(QString, rxx);
-    QFETCH(QString, ryy);
-    QFETCH(QString, ryyAsWritten);
-    QFETCH(QString, rxy);
-    QFETCH(QString, corrected);
-    const QString example = Lines(PressHelp().EditField1().Value())[line];
-    for (const QString& figure : {rxx, ryyAsWritten, rxy, corrected}) {
-      // A figure on its own, not the tail or head of a longer number.
-      const QRegularExpression alone("(?<![0-9.])" + QRegularExpression::escape(figure) +
-                                     "(?![0-9])");
-      QVERIFY2(example.contains(alone), qPrintable(figure));
-    }
-    const Correction result =
-        CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
-    QCOMPARE(result.status, Check::Ok);
-    QCOMPARE(QString::fromStdString(rt::Format(result.rd, ".0000")), corrected);
   }
 
   // What the help window tells the user holds in the calculator. From each worked example as
