@@ -459,34 +459,15 @@ def pastes_with_nothing_copied(program):
         session.close()
 
 
-def quit_from_the_file_menu(program, ways, dismiss=False):
-    """Each way but the last opens the File menu with the mouse and closes it again (Escape);
-    the last ends the run: Quit chosen with the mouse, or Ctrl+Q."""
+def quit_shortcut(program):
+    """Ctrl+Q in the calculator ends the run with status 0, the about box dismissed by a key.
+    Quit from the File menu, also after the menu was opened and closed, is held by the
+    calculator's unit test."""
     session = Session(program)
     try:
-        calculator = launch_to_calculator(session, dismiss)
-        _, _, _, height = session.geometry(calculator)
-        file_menu = (20, -(height - CONTENT_HEIGHT) // 2)  # its title, in the menu bar
-        for way in ways:
-            if way == "ctrl+q":
-                session.shortcut_until_exit("ctrl+q")
-                break
-            session.click(calculator, file_menu)
-            menu = wait_for(lambda: [w for w in session.windows() if w != calculator],
-                            "the File menu")
-            if not menu:
-                return
-            if way == "quit":
-                x, y, width, height = session.geometry(menu[0])
-                session.xdotool("mousemove", "--sync", x + width // 2, y + height // 2)
-                session.xdotool("click", 1)
-            else:
-                # Until the menu has the keyboard, Escape goes to the calculator: press it
-                # again until the menu closes.
-                wait_for(lambda: session.keys("Escape") or list(session.windows()) == [calculator],
-                         "the menu to close")
-        check(session.exit_status() == 0,
-              " then ".join(ways) + " from the calculator ends the run with status 0")
+        launch_to_calculator(session, dismiss=True)
+        session.shortcut_until_exit("ctrl+q")
+        check(session.exit_status() == 0, "Ctrl+Q from the calculator ends the run with status 0")
     finally:
         session.close()
 
@@ -494,8 +475,6 @@ def quit_from_the_file_menu(program, ways, dismiss=False):
 if __name__ == "__main__":
     main_road(sys.argv[1])
     pastes_with_nothing_copied(sys.argv[1])
-    quit_from_the_file_menu(sys.argv[1], ["ctrl+q"], dismiss=True)
-    quit_from_the_file_menu(sys.argv[1], ["File menu closed", "quit"])
-    quit_from_the_file_menu(sys.argv[1], ["File menu closed", "ctrl+q"])
+    quit_shortcut(sys.argv[1])
     print(f"{len(passes)} passed, {len(failures)} failed", flush=True)
     sys.exit(1 if failures else 0)
