@@ -356,7 +356,8 @@ class CalculatorTest : public QObject {
 
   // The Edit menu as a user works it: the menu opened with the mouse (which enables each item
   // for what it can do there), then an item chosen. Each row starts from the first worked
-  // example computed, the field's text set, a selection made and the clipboard holding "7".
+  // example computed, the field's text set, the field clicked into, a selection made and the
+  // clipboard holding "7".
   void editMenu_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -396,7 +397,7 @@ class CalculatorTest : public QObject {
     Press(window->ComputeCanvas());
     rt::TextField& target = FieldNamed(field);
     target.SetText(text.toStdString());
-    target.SetFocus();
+    QTest::mouseClick(target.Widget(), Qt::LeftButton);
     auto* line = static_cast<QLineEdit*>(target.Widget());
     if (selectLength > 0) line->setSelection(selectFrom, selectLength);
     QGuiApplication::clipboard()->setText("7");
