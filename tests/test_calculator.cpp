@@ -356,7 +356,8 @@ class CalculatorTest : public QObject {
 
   // The Edit menu as a user works it: the menu opened with the mouse (which enables each item
   // for what it can do there), then an item chosen. Each row starts from the first worked
-  // example computed, the field's text set, a selection made and the clipboard holding "7".
+  // example computed, the field's text set, the field clicked into, a selection made and the
+  // clipboard holding "7".
   void editMenu_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -369,13 +370,17 @@ class CalculatorTest : public QObject {
     // clang-format off
     QTest::newRow("copy the result") << "RdFld" << ".4433" << 0 << 5 << QStringList{"EditCopy"} << true << ".4433" << ".4433";
     QTest::newRow("no cut in the result") << "RdFld" << ".4433" << 0 << 5 << QStringList{"EditCut"} << false << ".4433" << "7";
+    QTest::newRow("select all in the result, then copy") << "RdFld" << ".4433" << 0 << 0 << QStringList{"EditSelectAll", "EditCopy"} << true << ".4433" << ".4433";
     QTest::newRow("no paste in the result") << "RdFld" << ".4433" << 0 << 0 << QStringList{"EditPaste"} << false << ".4433" << "7";
     QTest::newRow("cut an input") << "RxxFld" << ".85" << 0 << 3 << QStringList{"EditCut"} << true << "" << ".85";
     QTest::newRow("cut, then undo") << "RyyFld" << ".85" << 0 << 3 << QStringList{"EditCut", "EditUndo"} << true << ".85" << ".85";
     QTest::newRow("paste over the selection") << "RxyFld" << "-.85" << 2 << 1 << QStringList{"EditPaste"} << true << "-.75" << "7";
     QTest::newRow("select all, then clear") << "RxxFld" << ".85" << 0 << 0 << QStringList{"EditSelectAll", "EditClear"} << true << "" << "7";
+    QTest::newRow("clear part of an input") << "RxyFld" << "-.85" << 1 << 2 << QStringList{"EditClear"} << true << "-5" << "7";
+    QTest::newRow("clear, then undo") << "RyyFld" << ".85" << 1 << 1 << QStringList{"EditClear", "EditUndo"} << true << ".85" << "7";
     QTest::newRow("no copy without a selection") << "RxxFld" << ".85" << 0 << 0 << QStringList{"EditCopy"} << false << ".85" << "7";
     QTest::newRow("no clear without a selection") << "RyyFld" << ".85" << 0 << 0 << QStringList{"EditClear"} << false << ".85" << "7";
+    QTest::newRow("nothing to select") << "RyyFld" << "" << 0 << 0 << QStringList{"EditSelectAll"} << false << "" << "7";
     QTest::newRow("nothing to undo") << "RxyFld" << ".85" << 0 << 0 << QStringList{"EditUndo"} << false << ".85" << "7";
     // clang-format on
   }
@@ -392,7 +397,7 @@ class CalculatorTest : public QObject {
     Press(window->ComputeCanvas());
     rt::TextField& target = FieldNamed(field);
     target.SetText(text.toStdString());
-    target.SetFocus();
+    QTest::mouseClick(target.Widget(), Qt::LeftButton);
     auto* line = static_cast<QLineEdit*>(target.Widget());
     if (selectLength > 0) line->setSelection(selectFrom, selectLength);
     QGuiApplication::clipboard()->setText("7");

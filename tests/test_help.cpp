@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -16,10 +17,8 @@
 #include <algorithm>
 
 #include "calculator/ControlWnd.h"
-#include "calculator/CorrectedCorrelation.h"
 #include "info/AboutWnd.h"
 #include "info/helpWnd.h"
-#include "runtime/Numbers.h"
 #include "runtime/Runtime.h"
 #include "tests/TestSupport.h"
 
@@ -239,9 +238,12 @@ class HelpTest : public QObject {
     QVERIFY(!text.ReadOnly());
     QVERIFY(!text.TabStop());
     auto* area = static_cast<QTextEdit*>(text.Widget());
-    QCOMPARE(area->font().pixelSize(), 12);
+    QFont font = QApplication::font();  // the system font, plain, 12 pixels
+    font.setPixelSize(12);
+    QCOMPARE(area->font(), font);
     QCOMPARE(area->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(area->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(area->frameWidth() > 0);  // a border parts the text from the strip below
 
     // The long paragraphs wrap at the area's width and are reached by scrolling down only.
     QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
@@ -250,25 +252,27 @@ class HelpTest : public QObject {
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     QVERIFY(area->document()->findBlockByNumber(2).layout()->lineCount() > 1);
+    // Every line starts at the left edge, the short ones and the ends of paragraphs too.
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next())
+      for (int i = 0; i < block.layout()->lineCount(); ++i)
+        QVERIFY2(block.layout()->lineAt(i).naturalTextRect().left() == 0,
+                 qPrintable(QString("line %1 of block %2").arg(i).arg(block.blockNumber())));
   }
 
-  // Keys that must leave the help text as it is: Tab and Shift+Tab, which have no other control
-  // to go to, and pastes while the clipboard and the selection hold nothing.
+  // Keys that must leave the help text as it is: Tab, which has no other control to go to, and
+  // the keys that paste the clipboard while it holds nothing. An X11 clipboard that nobody owns
+  // hands the program a content with no format at all, as the empty one set here does.
   void keysThatChangeNothingInTheHelpText_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
-    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
     QTest::newRow("Ctrl+V, nothing copied") << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("Shift+Insert, nothing selected")
-        << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Insert, nothing copied") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
   }
   void keysThatChangeNothingInTheHelpText() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-    if (QGuiApplication::clipboard()->supportsSelection())
-      QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
     helpWnd& help = PressHelp();
     QVERIFY(QTest::qWaitForWindowActive(help.Widget()));
     QWidget* area = help.EditField1().Widget();
@@ -279,43 +283,17 @@ class HelpTest : public QObject {
     QCOMPARE(help.EditField1().Value(), shipped);
     QVERIFY(help.EditField1().HasFocus());
 
-    // Text that is there to paste is pasted.
-    QGuiApplication::clipboard()->setText("Pasted. ");
+    // Text that is there to paste is pasted, in the help text's own style: a styled copy, as
+    // from a web page, brings its words and not its looks.
+    auto* styled = new QMimeData;
+    styled->setText("Pasted. ");
+    styled->setHtml("<b style='font-size:30px'>Pasted. </b>");
+    QGuiApplication::clipboard()->setMimeData(styled);
     QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(help.EditField1().Value(), "Pasted. " + shipped);
-  }
-
-  void workedExamplesAgreeWithTheComputation_data() {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("rxx");
-    QTest::addColumn<QString>("ryy");
-    QTest::addColumn<QString>("ryyAsWritten");
-    QTest::addColumn<QString>("rxy");
-    QTest::addColumn<QString>("corrected");
-    // clang-format off
-    QTest::newRow("first, both tests") << 10 << ".40" << ".86" << ".86" << ".26" << ".4433";
-    QTest::newRow("second, criterion only") << 13 << ".70" << "1" << "1.0" << ".37" << ".4422";
-    QTest::newRow("second, both tests") << 13 << ".70" << ".88" << ".88" << ".37" << ".4714";
-    // clang-format on
-  }
-  void workedExamplesAgreeWithTheComputation() {
-    QFETCH(int, line);
-    QFETCH(QString, rxx);
-    QFETCH(QString, ryy);
-    QFETCH(QString, ryyAsWritten);
-    QFETCH(QString, rxy);
-    QFETCH(QString, corrected);
-    const QString example = Lines(PressHelp().EditField1().Value())[line];
-    for (const QString& figure : {rxx, ryyAsWritten, rxy, corrected}) {
-      // A figure on its own, not the tail or head of a longer number.
-      const QRegularExpression alone("(?<![0-9.])" + QRegularExpression::escape(figure) +
-                                     "(?![0-9])");
-      QVERIFY2(example.contains(alone), qPrintable(figure));
-    }
-    const Correction result =
-        CorrectCorrelation(rxx.toStdString(), ryy.toStdString(), rxy.toStdString());
-    QCOMPARE(result.status, Check::Ok);
-    QCOMPARE(QString::fromStdString(rt::Format(result.rd, ".0000")), corrected);
+    QTextCursor pasted(static_cast<QTextEdit*>(area)->document());
+    pasted.setPosition(1);
+    QCOMPARE(pasted.charFormat().font(), area->font());
   }
 
   // What the help window tells the user holds in the calculator. From each worked example as

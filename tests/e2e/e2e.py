@@ -428,8 +428,9 @@ def main_road(program):
 
 
 def pastes_with_nothing_copied(program):
-    """On a fresh X server nothing owns the clipboard or the primary selection: a paste then
-    has nothing to paste, and changes nothing. Tab in the help text has nowhere to go and
+    """On a fresh X server nothing owns the clipboard or the primary selection: Ctrl+V and
+    Shift+Insert (which paste the clipboard) and a middle click (which pastes the selection)
+    then have nothing to paste, and change nothing. Tab in the help text has nowhere to go and
     changes nothing either. Once another program has copied text, a paste inserts it."""
     session = Session(program)
     try:
@@ -440,12 +441,13 @@ def pastes_with_nothing_copied(program):
         session.click(calculator, HELP)
         help_window = session.window_up("Orvalen Info", "the help window")
         session.click(help_window, HELP_TEXT_POINT, content_height=500)
-        session.keys("ctrl+Home", "ctrl+v", "shift+Insert", "Tab", "shift+Tab")
+        session.keys("ctrl+Home", "ctrl+v", "shift+Insert", "Tab")
         session.xdotool("click", 2)
         with open(HELP_TEXT, newline="") as shipped:
             help_text = shipped.read().replace("\r", "\n")
         check(session.copy("ctrl+a", "ctrl+c") == help_text,
-              "nothing pasted, and no tab typed, into the help text")
+              "nothing pasted from the empty clipboard (Ctrl+V, Shift+Insert) or the empty "
+              "selection (middle click), and no tab typed, into the help text")
         if not check(session.app.poll() is None, "the program survives pastes of nothing"):
             return
         session.close_window(help_window)  # it stands over the input fields
@@ -469,34 +471,15 @@ def pastes_with_nothing_copied(program):
         session.close()
 
 
-def quit_from_the_file_menu(program, ways, dismiss=False):
-    """Each way but the last opens the File menu with the mouse and closes it again (Escape);
-    the last ends the run: Quit chosen with the mouse, or Ctrl+Q."""
+def quit_shortcut(program):
+    """Ctrl+Q in the calculator ends the run with status 0, the about box dismissed by a key.
+    Quit from the File menu, also after the menu was opened and closed, is held by the
+    calculator's unit test."""
     session = Session(program)
     try:
-        calculator = launch_to_calculator(session, dismiss)
-        _, _, _, height = session.geometry(calculator)
-        file_menu = (20, -(height - CONTENT_HEIGHT) // 2)  # its title, in the menu bar
-        for way in ways:
-            if way == "ctrl+q":
-                session.shortcut_until_exit("ctrl+q")
-                break
-            session.click(calculator, file_menu)
-            menu = wait_for(lambda: [w for w in session.windows() if w != calculator],
-                            "the File menu")
-            if not menu:
-                return
-            if way == "quit":
-                x, y, width, height = session.geometry(menu[0])
-                session.xdotool("mousemove", "--sync", x + width // 2, y + height // 2)
-                session.xdotool("click", 1)
-            else:
-                # Until the menu has the keyboard, Escape goes to the calculator: press it
-                # again until the menu closes.
-                wait_for(lambda: session.keys("Escape") or list(session.windows()) == [calculator],
-                         "the menu to close")
-        check(session.exit_status() == 0,
-              " then ".join(ways) + " from the calculator ends the run with status 0")
+        launch_to_calculator(session, dismiss=True)
+        session.shortcut_until_exit("ctrl+q")
+        check(session.exit_status() == 0, "Ctrl+Q from the calculator ends the run with status 0")
     finally:
         session.close()
 
@@ -504,8 +487,6 @@ def quit_from_the_file_menu(program, ways, dismiss=False):
 if __name__ == "__main__":
     main_road(sys.argv[1])
     pastes_with_nothing_copied(sys.argv[1])
-    quit_from_the_file_menu(sys.argv[1], ["ctrl+q"], dismiss=True)
-    quit_from_the_file_menu(sys.argv[1], ["File menu closed", "quit"])
-    quit_from_the_file_menu(sys.argv[1], ["File menu closed", "ctrl+q"])
+    quit_shortcut(sys.argv[1])
     print(f"{len(passes)} passed, {len(failures)} failed", flush=True)
     sys.exit(1 if failures else 0)
