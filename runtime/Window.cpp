@@ -234,8 +234,11 @@ bool IsLive(const Window* window) {
 namespace internal {
 
 Window* FindLiveWindow(const std::type_info& type) {
-  for (const auto& window : liveWindows)
-    if (typeid(*window) == type) return window.get();
+  for (const auto& window : liveWindows) {
+    // typeid of a plain reference: clang warns that *window, a call, is evaluated.
+    const Window& live = *window;
+    if (typeid(live) == type) return window.get();
+  }
   return nullptr;
 }
 

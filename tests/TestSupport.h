@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -50,6 +52,24 @@ int LiveCount() {
 // A left-button press and release on the control, by default at its centre.
 inline void Press(rt::RectControl& control, QPoint at = QPoint()) {
   QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, at);
+}
+
+// What a picture control must paint: the picture's file centred on the window's white. On a
+// high-DPI screen it is the @2x file, pixel for pixel: whole, and not the small one blown up.
+// A null image when the file is missing.
+inline QImage PictureAsShown(const QWidget& widget, const QString& file) {
+  const qreal ratio = widget.devicePixelRatioF();
+  QImage picture(":/" + file + (ratio > 1 ? "@2x.png" : ".png"));
+  if (picture.isNull()) return {};
+  picture.setDevicePixelRatio(1);  // laid out here in device pixels
+  QImage expected(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  expected.fill(Qt::white);
+  QPainter painter(&expected);
+  painter.drawImage((expected.width() - picture.width()) / 2,
+                    (expected.height() - picture.height()) / 2, picture);
+  painter.end();
+  expected.setDevicePixelRatio(ratio);
+  return expected;
 }
 
 // Ends a test function: closes its windows and forgets any quit it asked for.

@@ -5,22 +5,26 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "runtime/Numbers.h"
 
 namespace {
 
 // printf's "%.*f" (exact and correctly rounded in glibc) in the calculator's shape: no "0" before
-// the point and no "-" before an all-zero result.
+// the point and no "-" before an all-zero result. Built by appending only: GCC 12 at -O3 sees an
+// overlap that cannot happen in a std::string::insert at the front (-Wrestrict).
 std::string PrintfFixed(double value, int decimals) {
-  std::string text(std::snprintf(nullptr, 0, "%.*f", decimals, value) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-  text.pop_back();
-  const bool negative = text.starts_with('-');
-  if (negative) text.erase(0, 1);
-  if (text.starts_with("0.")) text.erase(0, 1);
-  if (negative && text.find_first_not_of("0.") != std::string::npos) text.insert(0, "-");
-  return text;
+  std::string printed(std::snprintf(nullptr, 0, "%.*f", decimals, value) + 1, '\0');
+  std::snprintf(printed.data(), printed.size(), "%.*f", decimals, value);
+  printed.pop_back();
+  std::string_view digits = printed;
+  const bool negative = digits.starts_with('-');
+  if (negative) digits.remove_prefix(1);
+  if (digits.starts_with("0.")) digits.remove_prefix(1);
+  std::string text;
+  if (negative && digits.find_first_not_of("0.") != std::string_view::npos) text = "-";
+  return text.append(digits);
 }
 
 }  // namespace
@@ -141,7 +145,8 @@ class NumbersTest : public QObject {
   void formatManyDecimals() {
     QFETCH(double, value);
     QFETCH(int, decimals);
-    QCOMPARE(rt::Format(value, "." + std::string(decimals, '0')), PrintfFixed(value, decimals));
+    QCOMPARE(rt::Format(value, std::string(".").append(decimals, '0')),
+             PrintfFixed(value, decimals));
   }
 
   void asc_data() {

@@ -109,8 +109,10 @@ class ShellTest : public QObject {
     rt::testing::ResetQuit();
   }
 
-  // Runs last: it starts the real program and quits it from inside the event loop.
-  void startUpOrderAndVersionData() {
+  // Runs last: it starts the real program and quits it from inside the event loop. Run alone
+  // at twice the scale too (test_shell_hidpi), where the start-up's own switch to high-DPI
+  // pictures must give the about box its sharp @2x logo.
+  void startUpOrderVersionDataAndPictures() {
     AlertRecorder alerts;
     bool checked = false;
     QTimer::singleShot(0, [&] {
@@ -131,6 +133,12 @@ class ShellTest : public QObject {
       QCOMPARE(rt::Windows().size(), size_t{1});
       QVERIFY(dynamic_cast<AboutWnd*>(rt::Windows()[0]));
       QVERIFY(rt::Windows()[0]->Visible());
+      QWidget* logo = static_cast<AboutWnd*>(rt::Windows()[0])->ImageWell1().Widget();
+      if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))  // the screen is the one asked for
+        QCOMPARE(logo->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+      const QImage expected = PictureAsShown(*logo, "title2");
+      QVERIFY(!expected.isNull());
+      QCOMPARE(logo->grab().toImage().convertToFormat(expected.format()), expected);
     });
     Main();
     QVERIFY(checked);

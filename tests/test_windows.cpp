@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -270,9 +269,8 @@ class WindowsTest : public QObject {
     QVERIFY(notice.find("Orvalen") != std::string::npos);
   }
 
-  // Each picture button and logo shows its own picture: what the control paints is the file,
-  // centred on the window's white. On a high-DPI screen (the suite runs once more at twice the
-  // scale) it is the @2x file, pixel for pixel: whole, and not the small one blown up.
+  // Each picture button and logo shows its own picture, the @2x file on a high-DPI screen (the
+  // suite runs once more at twice the scale).
   void picturesShown_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
@@ -291,19 +289,10 @@ class WindowsTest : public QObject {
     QFETCH(QString, file);
     QWidget* widget =
         WindowNamed(window).ControlByName<rt::RectControl>(control.toStdString()).Widget();
-    const qreal ratio = widget->devicePixelRatioF();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))  // the screen is the one asked for
-      QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
-    QImage picture(":/" + file + (ratio > 1 ? "@2x.png" : ".png"));
-    QVERIFY(!picture.isNull());
-    picture.setDevicePixelRatio(1);  // laid out here in device pixels
-    QImage expected(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::white);
-    QPainter painter(&expected);
-    painter.drawImage((expected.width() - picture.width()) / 2,
-                      (expected.height() - picture.height()) / 2, picture);
-    painter.end();
-    expected.setDevicePixelRatio(ratio);
+      QCOMPARE(widget->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const QImage expected = PictureAsShown(*widget, file);
+    QVERIFY(!expected.isNull());
     QCOMPARE(widget->grab().toImage().convertToFormat(expected.format()), expected);
   }
 
@@ -396,21 +385,19 @@ class WindowsTest : public QObject {
              qPrintable(QString("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
   }
 
-  // The timer gives way once; a box shown again from the calculator's logo after that stays,
-  // however long no one acts, until a key.
-  void timerGivesWayOnceThenTheBoxShownAgainWaitsForInput() {
+  // A box shown again from the calculator's logo after the timer has given way stays until a
+  // key: its timer is spent, and the showing does not set it again.
+  void boxShownAgainAfterTheTimerWaitsForInput() {
+    rt::testing::SetTimerPeriodScale(10);  // the test ends the period itself
     AboutWnd& about = AboutWnd::Instance();
-    QVERIFY(about.Timer1().Armed());
-    QTRY_COMPARE(LiveCount<ControlWnd>(), 1);
+    rt::testing::FireTimer(about.Timer1());
     QVERIFY(!about.Visible());
     ControlWnd& calculator = ControlWnd::Instance();
     QVERIFY(calculator.Visible());
-    QVERIFY(!about.Timer1().Armed());  // once, and not again
 
     Press(calculator.ImageWell1());
     QVERIFY(about.Visible());
-    // Waits out twenty-five of its 40 ms periods for a hide that must not come.
-    QVERIFY(!QTest::qWaitFor([&] { return !about.Visible(); }, 25 * 40));
+    QVERIFY(!about.Timer1().Armed());  // nothing is left to hide it
     QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
     QTest::keyClick(about.Widget(), Qt::Key_A);
     QVERIFY(!about.Visible());
@@ -437,9 +424,10 @@ class WindowsTest : public QObject {
              qPrintable(QString("due in %1 ms").arg(left)));
   }
 
-  // With no input, the box gives way by itself, and not before its four seconds are up. Only a
-  // lower bound: a busy machine may be late, never early.
-  void aboutBoxGivesWayNoSoonerThanFourSeconds() {
+  // With no input, the box gives way by itself, once, and not before its four seconds are up:
+  // the suite's one wait for a real period. Only a lower bound: a busy machine may be late,
+  // never early.
+  void aboutBoxGivesWayOnceNoSoonerThanFourSeconds() {
     rt::testing::SetTimerPeriodScale(1.0);
     QElapsedTimer sinceBuildBegan;
     sinceBuildBegan.start();
@@ -449,6 +437,7 @@ class WindowsTest : public QObject {
              qPrintable(QString("gave way after %1 ms").arg(sinceBuildBegan.elapsed())));
     QCOMPARE(LiveCount<ControlWnd>(), 1);
     QVERIFY(ControlWnd::Instance().Visible());
+    QVERIFY(!about.Timer1().Armed());  // once, and not again
   }
 
   // Dismissed by a key, then brought back by the calculator's logo before its time: the box's
@@ -460,12 +449,17 @@ class WindowsTest : public QObject {
     QTest::keyClick(about.Widget(), Qt::Key_Escape);
     QVERIFY(!about.Visible());
     ControlWnd& calculator = ControlWnd::Instance();
-    QTRY_VERIFY(rt::testing::TimeLeft(about.Timer1()) < 1000);
+    // Counted down past the 5% that Qt may move a timer's time by, so that a timer set again at
+    // the showing would have more time left than this one has.
+    QVERIFY(QTest::qWaitFor([&] { return rt::testing::TimeLeft(about.Timer1()) < 0.94 * 2000; }));
+    const int left = rt::testing::TimeLeft(about.Timer1());
     Press(calculator.ImageWell1());
     QVERIFY(about.Visible());
     QVERIFY(about.Timer1().Armed());
-    QVERIFY(rt::testing::TimeLeft(about.Timer1()) < 1000);  // not set again by the showing
-    QTRY_VERIFY(!about.Visible());
+    QVERIFY2(rt::testing::TimeLeft(about.Timer1()) <= left,  // not set again by the showing
+             qPrintable(QString("due in %1 ms").arg(rt::testing::TimeLeft(about.Timer1()))));
+    rt::testing::FireTimer(about.Timer1());
+    QVERIFY(!about.Visible());
     QVERIFY(calculator.Visible());
     QCOMPARE(LiveCount<ControlWnd>(), 1);
   }
