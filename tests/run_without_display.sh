@@ -138,5 +138,15 @@ interrupt
 end_of_run
 check_nothing_left
 
+# 4. The virtual display keeps what a client left on it when that client, its last, goes: by
+# default an X server resets then, as after scripts/run's own check of it, and refuses a client
+# that connects meanwhile, such as the program.
+fake_program 'xprop -root -f TRULINEX_PROBE 8s -set TRULINEX_PROBE kept &&
+  xprop -root TRULINEX_PROBE | grep -q kept'
+start_run
+end_of_run
+[ "$status" -eq 0 ] || fail "the virtual display reset when its last client left: $(cat "$scratch/out")"
+check_nothing_left
+
 [ "$failures" -eq 0 ] || exit 1
 echo "scripts/run without a display ends cleanly"
