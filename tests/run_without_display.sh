@@ -91,12 +91,17 @@ display_named() {
   display=$(grep -o 'display :[0-9]*' "$scratch/out" | cut -d' ' -f2) || true
   [ -n "$display" ]
 }
-# By class: the about box, the first window, has an empty WM_NAME, which xdotool --name reads.
-window_up() { DISPLAY=$display xdotool search --onlyvisible --class . >/dev/null 2>&1; }
 program_pid() {
   for pid in $(marked); do
     [ "$(readlink "/proc/$pid/exe")" != "$program" ] || echo "$pid"
   done
+}
+# The program's own window, by its pid: were this run's server gone, another run's could have
+# taken the display's number. Nothing comes once the run has ended.
+window_up() {
+  script_ended && return
+  pid=$(program_pid)
+  [ -n "$pid" ] && DISPLAY=$display xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1
 }
 interrupt() { kill -INT -- "-$run"; }  # what Ctrl+C sends to the terminal's foreground job
 
@@ -109,14 +114,16 @@ paths=()
 if wait_for "the display's number" display_named && wait_for "the program's window" window_up; then
   pid=$(program_pid)
   bus=$(tr '\0' '\n' <"/proc/${pid:-0}/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p') || true
-  if [[ $bus == unix:path=* ]]; then
+  if script_ended; then
+    fail "scripts/run ended before the program's window came: $(cat "$scratch/out")"
+  elif [[ $bus == unix:path=* ]]; then
     bus=${bus#unix:path=}
     paths=("${bus%%,*}")
   else
     fail "the program has no session bus of its own: '$bus'"
   fi
 fi
-interrupt
+script_ended || interrupt
 end_of_run
 [ "$status" -eq 130 ] || fail "Ctrl+C: exit status $status, not 130 (ended by SIGINT)"
 check_nothing_left "${paths[@]}"
