@@ -77,4 +77,7 @@ if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     os.environ.setdefault("QT_QPA_PLATFORM", "xcb")
-    main(sys.argv[1], sys.argv[2:])
+    try:
+        main(sys.argv[1], sys.argv[2:])
+    except KeyboardInterrupt:  # Ctrl+C ends bench/run, which says nothing more
+        sys.exit(130)
