@@ -1,18 +1,25 @@
 // The baseline for the launch benchmark: a bare Qt window with one label and one 140 x 140
 // picture, shown and closed again as soon as it is on the screen. Prints the peak resident
 // memory in KiB.
+// With --until-quit, the baseline for the quit benchmark: the same window, titled "Bare", with
+// a File menu whose Quit (Ctrl+Q) ends the run, as the program's does.
 
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
   int status = 0;
+  const bool untilQuit = argc > 1 && std::strcmp(argv[1], "--until-quit") == 0;
   {
     QApplication app(argc, argv);
     QWidget window;
@@ -22,12 +29,19 @@ int main(int argc, char** argv) {
     picture.setPixmap(QPixmap(":/title2.png"));
     QLabel label("Trulinex", &window);
     label.setGeometry(218, 13, 197, 141);
+    std::unique_ptr<QMenuBar> menus;
+    if (untilQuit) {
+      menus = std::make_unique<QMenuBar>(&window);
+      QAction* quit = menus->addMenu("&File")->addAction("&Quit", &app, &QApplication::quit);
+      quit->setShortcut(QKeySequence("Ctrl+Q"));
+      window.setWindowTitle("Bare");
+    }
     window.show();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (window.windowHandle() && window.windowHandle()->isExposed()) app.quit();
     });
-    poll.start(1);
+    if (!untilQuit) poll.start(1);
     status = app.exec();
   }
   rusage usage{};

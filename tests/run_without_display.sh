@@ -94,12 +94,17 @@ display_named() {
   display=$(grep -o 'display :[0-9]*' "$scratch/out" | cut -d' ' -f2) || true
   [ -n "$display" ]
 }
-# By class: the about box, the first window, has an empty WM_NAME, which xdotool --name reads.
-window_up() { DISPLAY=$display xdotool search --onlyvisible --class . >/dev/null 2>&1; }
 program_pid() {
   for pid in $(marked); do
     [ "$(readlink "/proc/$pid/exe")" != "$program" ] || echo "$pid"
   done
+}
+# The program's own window, by its pid: were this run's server gone, another run's could have
+# taken the display's number. Nothing comes once the run has ended.
+window_up() {
+  script_ended && return
+  pid=$(program_pid)
+  [ -n "$pid" ] && DISPLAY=$display xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1
 }
 interrupt() { kill -INT -- "-$run"; }  # what Ctrl+C sends to the terminal's foreground job
 
@@ -112,14 +117,16 @@ paths=()
 if wait_for "the display's number" display_named && wait_for "the program's window" window_up; then
   pid=$(program_pid)
   bus=$(tr '\0' '\n' <"/proc/${pid:-0}/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p') || true
-  if [[ $bus == unix:path=* ]]; then
+  if script_ended; then
+    fail "scripts/run ended before the program's window came: $(cat "$scratch/out")"
+  elif [[ $bus == unix:path=* ]]; then
     bus=${bus#unix:path=}
     paths=("${bus%%,*}")
   else
     fail "the program has no session bus of its own: '$bus'"
   fi
 fi
-interrupt
+script_ended || interrupt
 end_of_run
 [ "$status" -eq 130 ] || fail "Ctrl+C: exit status $status, not 130 (ended by SIGINT)"
 check_nothing_left "${paths[@]}"
@@ -141,13 +148,23 @@ interrupt
 end_of_run
 check_nothing_left
 
-# 4. A display that answers (the test's own Xvfb). Without a session bus the program gets one of its
+# 4. The virtual display keeps what a client left on it when that client, its last, goes: by
+# default an X server resets then, as after scripts/run's own check of it, and refuses a client
+# that connects meanwhile, such as the program.
+fake_program 'xprop -root -f TRULINEX_PROBE 8s -set TRULINEX_PROBE kept &&
+  xprop -root TRULINEX_PROBE | grep -q kept'
+start_run
+end_of_run
+[ "$status" -eq 0 ] || fail "the virtual display reset when its last client left: $(cat "$scratch/out")"
+check_nothing_left
+
+# 5. A display that answers (the test's own Xvfb). Without a session bus the program gets one of its
 # own that ends with it (libdbus would start one for the display that stays, with a file under
 # ~/.dbus); with a bus, given or in the runtime folder where libdbus looks, it is started as it is.
 # The program uses the bus as the real one does, then ends by itself with status 3.
 with_display() {
   mkfifo "$scratch/displayfd"
-  Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/displayfd" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$scratch/displayfd" >/dev/null 2>&1 &
   servers+=" $!"
   local number="" given="unix:path=$scratch/runtime/bus"
   read -r -t 60 number <"$scratch/displayfd" || true
@@ -184,7 +201,7 @@ ROWS
 }
 with_display
 
-# 5. A DISPLAY that nobody serves: the script says so and starts the real program on a virtual
+# 6. A DISPLAY that nobody serves: the script says so and starts the real program on a virtual
 # display, as without a display, rather than letting it abort.
 with_dead_display() {
   local dead=":$((50000 + RANDOM % 10000))" said
