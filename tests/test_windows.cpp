@@ -443,16 +443,15 @@ class WindowsTest : public QObject {
   // Dismissed by a key, then brought back by the calculator's logo before its time: the box's
   // time runs on from its build, and its timer hides it with no input.
   void boxBroughtBackBeforeItsTimeStillGivesWayOnTime() {
-    rt::testing::SetTimerPeriodScale(0.5);  // two seconds
+    rt::testing::SetTimerPeriodScale(1.0);  // the test ends the period itself
     AboutWnd& about = AboutWnd::Instance();
     QVERIFY(QTest::qWaitForWindowActive(about.Widget()));
     QTest::keyClick(about.Widget(), Qt::Key_Escape);
     QVERIFY(!about.Visible());
     ControlWnd& calculator = ControlWnd::Instance();
-    // Counted down past the 5% that Qt may move a timer's time by, so that a timer set again at
-    // the showing would have more time left than this one has.
-    QVERIFY(QTest::qWaitFor([&] { return rt::testing::TimeLeft(about.Timer1()) < 0.94 * 2000; }));
     const int left = rt::testing::TimeLeft(about.Timer1());
+    // A timer set again by the showing would be set for ten periods, far more than is left.
+    rt::testing::SetTimerPeriodScale(10);
     Press(calculator.ImageWell1());
     QVERIFY(about.Visible());
     QVERIFY(about.Timer1().Armed());
