@@ -15,7 +15,6 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 int main(int argc, char** argv) {
   int status = 0;
@@ -29,9 +28,8 @@ int main(int argc, char** argv) {
     picture.setPixmap(QPixmap(":/title2.png"));
     QLabel label("Trulinex", &window);
     label.setGeometry(218, 13, 197, 141);
-    std::unique_ptr<QMenuBar> menus;
     if (untilQuit) {
-      menus = std::make_unique<QMenuBar>(&window);
+      auto* menus = new QMenuBar(&window);  // the window's child: it goes with the window
       QAction* quit = menus->addMenu("&File")->addAction("&Quit", &app, &QApplication::quit);
       quit->setShortcut(QKeySequence("Ctrl+Q"));
       window.setWindowTitle("Bare");

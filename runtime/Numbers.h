@@ -11,8 +11,8 @@ namespace rt {
 // The Unicode code point of the first character of a UTF-8 text; 0 for the empty text.
 int64_t Asc(std::string_view text);
 
-// A plain decimal number (blanks, tabs or line breaks around it, optional sign, digits with at most one period, an
-// optional exponent) as a double; any other text gives NaN.
+// A plain decimal number (blanks, tabs or line breaks around it, optional sign, digits with at
+// most one period, an optional exponent) as a double; any other text gives NaN.
 double Val(std::string_view text);
 
 // Writes a value by a digit pattern such as ".0000" or "#,##0.00" (grouping is not supported):
